@@ -1,0 +1,42 @@
+# A thin front on the CMake presets. FILTER narrows `bench` to the names that match it.
+.PHONY: all demo test bench tables format check-format
+.NOTPARALLEL:
+
+SOURCES = $(shell find . \( -name build -o -name tables -o -name '.?*' \) -prune -o \
+                       \( -name '*.cpp' -o -name '*.h' -o -name '*.c' \) -print)
+
+# $(call build,PRESET,TARGETS). Configuring each time finds packages that were installed since.
+build = cmake --preset $(1) --no-warn-unused-cli >/dev/null && cmake --build --preset $(1) --target $(2)
+
+all:
+	@tools/setup build
+	$(call build,win32,all)
+	$(call build,host,all)
+
+demo:
+	@tools/setup build run
+	$(call build,win32,all)
+	tools/run-win32 build/win32/demo.exe
+
+test:
+	@tools/setup build run test
+	@$(MAKE) --no-print-directory check-format
+	$(call build,win32,all tests)
+	$(call build,host,all tests)
+	ctest --preset host --parallel $$(nproc)
+
+bench:
+	@tools/setup build test bench
+	$(call build,host,bench)
+	build/host/bench/bench '$(FILTER)'
+
+tables:
+	@tools/setup tables
+	ls tools/tables/*.py | xargs -n 1 -P $$(nproc) /usr/bin/python3
+
+format:
+	@tools/setup test
+	@clang-format -i $(SOURCES)
+
+check-format:
+	@clang-format --dry-run --Werror $(SOURCES)

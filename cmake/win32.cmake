@@ -1,0 +1,41 @@
+# The product: the DLL, the core library beside it, and the example.
+enable_language(RC)
+include(cmake/exports.cmake)
+
+# Windows callers align the stack to 4 bytes. Floats stay off the x87 stack, where a signalling NaN
+# would be quieted: none is returned there, and only the listed files use that unit at all.
+target_compile_options(lumvm_objects PRIVATE -mincoming-stack-boundary=2 -mpreferred-stack-boundary=2
+                                             -mno-fp-ret-in-387 -mno-80387)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS cmake/extended_sources.txt)
+file(STRINGS cmake/extended_sources.txt patterns REGEX "^[^#]")
+foreach(pattern IN LISTS patterns)
+  file(GLOB extended ${pattern})
+  set_source_files_properties(${extended} PROPERTIES COMPILE_OPTIONS -m80387)
+endforeach()
+
+# A DLL with undecorated stdcall names and no compiler runtime beside it.
+function(lumvm_add_dll target name)
+  add_library(${target} SHARED ${ARGN})
+  set_target_properties(${target} PROPERTIES PREFIX "" OUTPUT_NAME ${name})
+  target_link_options(${target} PRIVATE -static -Wl,--kill-at -Wl,--no-insert-timestamp)
+endfunction()
+
+# The linker's own import library would ask for the decorated names.
+function(lumvm_write_import_library target exports)
+  add_custom_command(TARGET ${target} POST_BUILD
+    COMMAND ${CMAKE_DLLTOOL} --kill-at --input-def ${exports} --output-lib $<TARGET_LINKER_FILE:${target}>)
+endfunction()
+
+lumvm_add_dll(lumcore lumcore-7.1 platform/lumcore.cpp platform/lumcore.def)
+lumvm_write_import_library(lumcore ${PROJECT_SOURCE_DIR}/platform/lumcore.def)
+
+set(exports ${PROJECT_BINARY_DIR}/lumvm.def)
+lumvm_write_exports(${exports})
+lumvm_add_dll(lumvm lumvmk2-7.1 frame/math_error_hook.cpp platform/version.rc ${exports})
+lumvm_write_import_library(lumvm ${exports})
+target_link_libraries(lumvm PRIVATE lumvm_objects lumcore)
+
+add_executable(demo examples/demo.c)
+set_target_properties(demo PROPERTIES C_STANDARD 99 C_EXTENSIONS OFF)
+target_compile_options(demo PRIVATE -pedantic)
+target_link_libraries(demo PRIVATE lumvm)

@@ -1,0 +1,190 @@
+// The one loop under blockKernel, maskKernel and loopKernel. A kernel K gives it:
+//
+//   formula(x...)              the results of a vector of ordinary elements
+//   screen(x...)               the lanes that the formula can't take. A screen that needs the
+//                              formula's intermediate values is returned by it instead, in a
+//                              Screened; a formula that takes every input has none
+//   specialValueRoutine(x...)  the Outcome of one element
+//   Redo                       in place of the routine: a second kernel, with a formula for the
+//                              elements that the first can't take and, if need be, its own screen
+//                              and routine
+//   reportOrder[]              if present, a block reports all its elements with the first of these
+//                              warnings, then those with the next; otherwise in index order
+//
+// A block without special elements stays in the hot loop. Any other is read again by finishBlock,
+// so the hot loop keeps nothing for it. Results are stored before they are reported, and never
+// again afterwards.
+#pragma once
+
+#include "frame/protocol.h"
+
+namespace lumvm {
+
+// The elements that a kernel hands to its special-value routine, or to its Redo kernel.
+enum class Fallback {
+  specialElements,    // only those that the screen marks
+  wholeBlock,         // also the other elements of their block
+  wholeBlockAndTail,  // also every element after the last whole block
+};
+
+struct BlockPlan {
+  int blockSize;
+  Fallback fallback = Fallback::specialElements;
+  Fill fill = Fill::firstElement;
+};
+
+namespace detail {
+
+template <class K, class... X>
+concept HasScreen = requires(X... x) {
+  K::screen(x...);
+};
+
+template <class K, class... X>
+concept HasScreenedFormula = requires(X... x) {
+  K::formula(x...).special;
+};
+
+template <class K, class... X>
+auto resolve(unsigned present, bool everyLane, lumStatus* statuses, X... x);
+
+// Replaces the lanes of y that `lanes` marks.
+template <class K, class Y, class... X>
+void fallBack(unsigned lanes, Y& y, lumStatus* statuses, X... x) {
+  if constexpr (requires { typename K::Redo; }) {
+    if (lanes == 0) return;
+    const Y redone = resolve<typename K::Redo>(lanes, false, statuses, x...);
+    for (; lanes != 0; lanes &= lanes - 1) {
+      const int k = std::countr_zero(lanes);
+      setLane(y, k, lane(redone, k));
+    }
+  } else {
+    for (; lanes != 0; lanes &= lanes - 1) {
+      const int k = std::countr_zero(lanes);
+      const auto [result, status] = K::specialValueRoutine(lane(x, k)...);
+      setLane(y, k, result);
+      statuses[k] = status;
+    }
+  }
+}
+
+// The final results and statuses of the lanes that `present` marks.
+template <class K, class... X>
+auto resolve(unsigned present, bool everyLane, lumStatus* statuses, X... x) {
+  if constexpr (HasScreen<K, X...>) {
+    const unsigned special = everyLane ? present : laneMask(K::screen(x...)) & present;
+    decltype(K::formula(x...)) y{};
+    if (special != present) y = K::formula(x...);
+    fallBack<K>(special, y, statuses, x...);
+    return y;
+  } else if constexpr (HasScreenedFormula<K, X...>) {
+    decltype(K::formula(x...)) y{};
+    if (!everyLane) y = K::formula(x...);
+    fallBack<K>(everyLane ? present : laneMask(y.special) & present, y.result, statuses, x...);
+    return y.result;
+  } else {
+    return K::formula(x...);
+  }
+}
+
+template <class K>
+void reportBlock(Reporter& reporter, size_t start, const lumStatus* statuses, int count,
+                 [[maybe_unused]] bool wholeBlock) {
+  if constexpr (requires { K::reportOrder; }) {
+    if (wholeBlock) {
+      for (const lumStatus status : K::reportOrder) {
+        for (int k = 0; k < count; ++k) {
+          if (statuses[k] == status) reporter.report(status, start + k);
+        }
+      }
+      return;
+    }
+  }
+  for (int k = 0; k < count; ++k) {
+    if (statuses[k] != lumOk) reporter.report(statuses[k], start + k);
+  }
+}
+
+// Computes, stores and reports a block that holds a special element, or a part of a block.
+template <class K, BlockPlan plan, class Out, class... In>
+[[gnu::noinline, gnu::flatten]] void finishBlock(Reporter& reporter, size_t start, int count,
+                                                 Out out, In... in) {
+  const bool wholeBlock = count == plan.blockSize;
+  const bool everyLane = plan.fallback == Fallback::wholeBlockAndTail ||
+                         (plan.fallback == Fallback::wholeBlock && wholeBlock);
+  lumStatus statuses[plan.blockSize] = {};
+  for (int done = 0; done < count; done += Out::lanes) {
+    const int n = count - done < Out::lanes ? count - done : Out::lanes;
+    const size_t i = start + done;
+    const auto y = resolve<K>((1u << n) - 1, everyLane, statuses + done,
+                              in.template vector<plan.fill>(i, n)...);
+    out.store(i, y, n);
+  }
+  reportBlock<K>(reporter, start, statuses, count, wholeBlock);
+}
+
+// Stores the results of the block at i, unless it holds a special element.
+template <class K, int blockSize, class Out, class... In>
+bool tryBlock(size_t i, Out out, In... in) {
+  constexpr int lanes = Out::lanes;
+  constexpr int vectors = blockSize / lanes;
+  static_assert(vectors * lanes == blockSize);
+
+  if constexpr (HasScreenedFormula<K, decltype(in.vector(i))...>) {
+    typename Out::Lanes results[vectors];
+    Mask<lanes> special{};
+#pragma GCC unroll 8
+    for (int v = 0; v < vectors; ++v) {
+      const auto y = K::formula(in.vector(i + v * lanes)...);
+      results[v] = y.result;
+      special = v == 0 ? y.special : special | y.special;
+    }
+    if (any(special)) return false;
+#pragma GCC unroll 8
+    for (int v = 0; v < vectors; ++v) out.store(i + v * lanes, results[v]);
+  } else {
+    if constexpr (HasScreen<K, decltype(in.vector(i))...>) {
+      Mask<lanes> special = K::screen(in.vector(i)...);
+#pragma GCC unroll 8
+      for (int v = 1; v < vectors; ++v) special = special | K::screen(in.vector(i + v * lanes)...);
+      if (any(special)) return false;
+    }
+#pragma GCC unroll 8
+    for (int v = 0; v < vectors; ++v) {
+      out.store(i + v * lanes, K::formula(in.vector(i + v * lanes)...));
+    }
+  }
+  return true;
+}
+
+}  // namespace detail
+
+// Walks the elements from `start` to `end` in ascending order: whole blocks, then the tail.
+template <class K, BlockPlan plan, class Out, class... In>
+void walkBlocks(Reporter& reporter, size_t start, size_t end, Out out, In... in) {
+  constexpr int blockSize = plan.blockSize;
+  const size_t tail = end - (end - start) % blockSize;
+  size_t i = start;
+  while (i != tail) {
+    // The inner loop makes no call, so its constants can stay in registers.
+    while (i != tail && detail::tryBlock<K, blockSize>(i, out, in...)) i += blockSize;
+    if (i == tail) break;
+    detail::finishBlock<K, plan>(reporter, i, blockSize, out, in...);
+    i += blockSize;
+  }
+  if (i != end) detail::finishBlock<K, plan>(reporter, i, static_cast<int>(end - i), out, in...);
+}
+
+// Walks all elements, the first few apart, so that blocks start where `array` reaches a 16-byte
+// boundary. That only saves time: some arrays never reach one.
+template <class K, BlockPlan plan, class Stored, class Out, class... In>
+void walkAligned(Reporter& reporter, const Stored* array, size_t len, Out out, In... in) {
+  const size_t toBoundary = -reinterpret_cast<std::uintptr_t>(array) % 16 / sizeof(Stored);
+  const size_t alignHead = toBoundary < len ? toBoundary : len;
+  if (alignHead != 0) {
+    detail::finishBlock<K, plan>(reporter, 0, static_cast<int>(alignHead), out, in...);
+  }
+  walkBlocks<K, plan>(reporter, alignHead, len, out, in...);
+}
+
+}  // namespace lumvm

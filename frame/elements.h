@@ -1,0 +1,100 @@
+// What formulas and special-value routines take and return.
+//
+//   in an array    for a routine      for a formula
+//   float          float              Float4
+//   double         double             Double2
+//   Complex32f     Complex<float>     Complex<Float4>: four real parts, four imaginary parts
+//   Complex64f     Complex<double>    Complex<Double2>
+//
+// A kernel with two destinations returns Both<...>.
+#pragma once
+
+#include "frame/simd/simd.h"
+#include "lumvm_types.h"
+
+namespace lumvm {
+
+template <class T>
+struct Complex {
+  T re;
+  T im;
+};
+
+template <class T>
+struct Both {
+  T first;
+  T second;
+};
+
+// What a special-value routine makes of one element.
+template <class T>
+struct Outcome {
+  T result;
+  lumStatus status = lumOk;
+};
+
+// What a formula returns when its screen needs the formula's own intermediate values.
+template <class V, class M = MaskOf<V>>
+struct Screened {
+  V result;
+  M special;
+};
+
+template <class V>
+struct Format<Complex<V>> : Format<V> {};
+template <class V>
+struct Format<Both<V>> : Format<V> {};
+
+// One element of a vector.
+
+template <class T>
+T lane(const Vector<T>& v, int k) {
+  return v[k];
+}
+
+template <class T>
+Complex<T> lane(const Complex<Vector<T>>& z, int k) {
+  return {z.re[k], z.im[k]};
+}
+
+template <class T>
+Both<T> lane(const Both<Vector<T>>& y, int k) {
+  return {y.first[k], y.second[k]};
+}
+
+template <class T>
+void setLane(Vector<T>& v, int k, T value) {
+  v.native[k] = value;
+}
+
+template <class T>
+void setLane(Complex<Vector<T>>& z, int k, Complex<T> value) {
+  setLane(z.re, k, value.re);
+  setLane(z.im, k, value.im);
+}
+
+template <class T>
+void setLane(Both<Vector<T>>& y, int k, Both<T> value) {
+  setLane(y.first, k, value.first);
+  setLane(y.second, k, value.second);
+}
+
+// One element in every lane.
+
+template <std::floating_point T>
+Vector<T> broadcast(T x) {
+  return x;
+}
+
+template <class T>
+Complex<Vector<T>> broadcast(Complex<T> z) {
+  return {z.re, z.im};
+}
+
+// Runs a vector formula for a single element, so that no formula needs a scalar copy.
+template <class Formula, class... X>
+auto onOneLane(Formula formula, X... x) {
+  return lane(formula(broadcast(x)...), 0);
+}
+
+}  // namespace lumvm

@@ -1,0 +1,51 @@
+// Values carried as an unevaluated sum of two, and the error-free steps that produce them.
+// They are exact when rounding to nearest, and as long as nothing overflows or underflows.
+#pragma once
+
+#include "frame/simd/bits.h"
+
+namespace lumvm {
+
+template <class T>
+struct TwoPart {
+  T high;
+  T low;
+};
+
+// a + b with its rounding error, for |a| >= |b| or a = 0.
+template <class T>
+TwoPart<T> fastTwoSum(T a, T b) {
+  const T sum = a + b;
+  return {sum, (a - sum) + b};
+}
+
+// a + b with its rounding error, whichever is larger.
+template <class T>
+TwoPart<T> twoSum(T a, T b) {
+  const T sum = a + b;
+  const T bRounded = sum - a;
+  return {sum, (a - (sum - bRounded)) + (b - bRounded)};
+}
+
+// x rounded to s fewer bits, and the rest, for a `splitter` of 2^s + 1.
+template <class T>
+TwoPart<T> split(T x, std::type_identity_t<T> splitter) {
+  const T scaled = x * splitter;
+  const T high = scaled - (scaled - x);
+  return {high, x - high};
+}
+
+// x cut toward zero to its leading `bits` significant bits.
+template <int bits, Real T>
+constexpr T leadingBits(T x) {
+  return fromBits(bitsOf(x) & (~BitsOf<T>{0} << (fractionBits<T> + 1 - bits)));
+}
+
+// The leading `bits` significant bits of x, and the rest. Exact in every rounding mode.
+template <int bits, Real T>
+TwoPart<T> cut(T x) {
+  const T high = leadingBits<bits>(x);
+  return {high, x - high};
+}
+
+}  // namespace lumvm

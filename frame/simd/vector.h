@@ -1,0 +1,196 @@
+// Sixteen-byte vectors with the operators of their elements.
+//
+// A scalar turns into a vector wherever one is expected, but only a scalar of the element's own
+// type: a double constant in a float formula, which would round twice, does not compile.
+#pragma once
+
+#include <pmmintrin.h>
+
+#include <concepts>
+#include <cstddef>
+#include <cstdint>
+#include <type_traits>
+
+namespace lumvm {
+
+using std::int32_t;
+using std::int64_t;
+using std::size_t;
+using std::uint32_t;
+using std::uint64_t;
+
+// The outcome of a comparison: all ones in the lanes where it holds.
+template <int lanes>
+struct Mask {
+  __m128 native;
+
+  friend Mask operator&(Mask a, Mask b) { return {_mm_and_ps(a.native, b.native)}; }
+  friend Mask operator|(Mask a, Mask b) { return {_mm_or_ps(a.native, b.native)}; }
+  friend Mask operator^(Mask a, Mask b) { return {_mm_xor_ps(a.native, b.native)}; }
+  friend Mask operator~(Mask a) { return {_mm_xor_ps(a.native, (__m128)_mm_set1_epi32(-1))}; }
+};
+
+using Mask4 = Mask<4>;
+using Mask2 = Mask<2>;
+
+// Bit k is set where lane k of the mask is.
+inline unsigned laneMask(Mask4 m) { return _mm_movemask_ps(m.native); }
+inline unsigned laneMask(Mask2 m) { return _mm_movemask_pd(_mm_castps_pd(m.native)); }
+
+template <int lanes>
+bool any(Mask<lanes> m) {
+  return laneMask(m) != 0;
+}
+
+namespace detail {
+template <class T>
+struct Register {
+  using Type [[gnu::vector_size(16)]] = T;
+};
+}  // namespace detail
+
+// A scalar that may stand for a vector of T.
+template <class S, class T>
+concept ScalarFor =
+    std::same_as<S, T> || std::conjunction_v<std::is_integral<S>, std::is_integral<T>>;
+
+template <class T>
+struct Vector {
+  static constexpr int lanes = 16 / sizeof(T);
+  static constexpr bool integral = std::integral<T>;
+  // SSE3 can't compare 64-bit integers: see highWords in bits.h.
+  static constexpr bool comparable = !integral || lanes == 4;
+  using Element = T;
+  using Native = typename detail::Register<T>::Type;
+
+  Native native;
+
+  Vector() = default;
+
+  Vector(Native n) : native(n) {}
+
+  template <ScalarFor<T> S>
+  Vector(S scalar) {
+    const T s = static_cast<T>(scalar);
+    if constexpr (lanes == 4) {
+      native = Native{s, s, s, s};
+    } else {
+      native = Native{s, s};
+    }
+  }
+
+  T operator[](int lane) const { return native[lane]; }
+
+  friend Vector operator-(Vector a) { return -a.native; }
+  friend Vector operator+(Vector a, Vector b) { return a.native + b.native; }
+  friend Vector operator-(Vector a, Vector b) { return a.native - b.native; }
+  friend Vector operator*(Vector a, Vector b) { return a.native * b.native; }
+  friend Vector operator/(Vector a, Vector b) { return a.native / b.native; }
+
+  friend Vector operator~(Vector a) requires integral { return ~a.native; }
+  friend Vector operator&(Vector a, Vector b) requires integral { return a.native & b.native; }
+  friend Vector operator|(Vector a, Vector b) requires integral { return a.native | b.native; }
+  friend Vector operator^(Vector a, Vector b) requires integral { return a.native ^ b.native; }
+  friend Vector operator<<(Vector a, int n) requires integral { return a.native << n; }
+  friend Vector operator>>(Vector a, int n) requires integral { return a.native >> n; }
+
+  friend Mask<lanes> operator==(Vector a, Vector b) requires comparable {
+    return {(__m128)(a.native == b.native)};
+  }
+  friend Mask<lanes> operator!=(Vector a, Vector b) requires comparable {
+    return {(__m128)(a.native != b.native)};
+  }
+  friend Mask<lanes> operator<(Vector a, Vector b) requires comparable {
+    return {(__m128)(a.native < b.native)};
+  }
+  friend Mask<lanes> operator<=(Vector a, Vector b) requires comparable {
+    return {(__m128)(a.native <= b.native)};
+  }
+  friend Mask<lanes> operator>(Vector a, Vector b) requires comparable { return b < a; }
+  friend Mask<lanes> operator>=(Vector a, Vector b) requires comparable { return b <= a; }
+};
+
+using Float4 = Vector<float>;
+using Double2 = Vector<double>;
+using Bits4 = Vector<uint32_t>;  // the encodings of four floats; wraps around, shifts in zeros
+using Bits2 = Vector<uint64_t>;  // the encodings of two doubles
+using Int4 = Vector<int32_t>;    // compares as signed, shifts in the sign
+
+// The same sixteen bytes as another vector type.
+template <class To, class From>
+To reinterpret(From v) {
+  return (typename To::Native)v.native;
+}
+
+inline Int4 asSigned(Bits4 v) { return reinterpret<Int4>(v); }
+inline Bits4 asUnsigned(Int4 v) { return reinterpret<Bits4>(v); }
+
+// `value` in the lanes where the mask is set, and zero bits in the others.
+template <class T>
+Vector<T> where(Mask<Vector<T>::lanes> m, Vector<T> value) {
+  return (typename Vector<T>::Native)_mm_and_ps(m.native, (__m128)value.native);
+}
+
+// `value` in the lanes where the mask is clear, and zero bits in the others.
+template <class T>
+Vector<T> unless(Mask<Vector<T>::lanes> m, Vector<T> value) {
+  return (typename Vector<T>::Native)_mm_andnot_ps(m.native, (__m128)value.native);
+}
+
+namespace detail {
+template <class T>
+Vector<T> blend(Mask<Vector<T>::lanes> m, Vector<T> ifSet, Vector<T> ifClear) {
+  return (typename Vector<T>::Native)_mm_or_ps((__m128)where(m, ifSet).native,
+                                               (__m128)unless(m, ifClear).native);
+}
+}  // namespace detail
+
+// m ? a : b in each lane.
+inline Float4 select(Mask4 m, Float4 a, Float4 b) { return detail::blend(m, a, b); }
+inline Double2 select(Mask2 m, Double2 a, Double2 b) { return detail::blend(m, a, b); }
+inline Bits4 select(Mask4 m, Bits4 a, Bits4 b) { return detail::blend(m, a, b); }
+inline Bits2 select(Mask2 m, Bits2 a, Bits2 b) { return detail::blend(m, a, b); }
+
+// The second operand is returned when either is a NaN; screens and table bounds rest on that.
+inline Float4 min(Float4 a, Float4 b) { return _mm_min_ps(a.native, b.native); }
+inline Float4 max(Float4 a, Float4 b) { return _mm_max_ps(a.native, b.native); }
+inline Double2 min(Double2 a, Double2 b) { return _mm_min_pd(a.native, b.native); }
+inline Double2 max(Double2 a, Double2 b) { return _mm_max_pd(a.native, b.native); }
+
+inline Float4 sqrt(Float4 x) { return _mm_sqrt_ps(x.native); }
+inline Double2 sqrt(Double2 x) { return _mm_sqrt_pd(x.native); }
+
+// 1/x and 1/sqrt(x) within a relative 1.5 * 2^-12. The last bits differ between processor models.
+inline Float4 rcpEstimate(Float4 x) { return _mm_rcp_ps(x.native); }
+inline Float4 rsqrtEstimate(Float4 x) { return _mm_rsqrt_ps(x.native); }
+
+// Lanes i, j of `a`, then lanes k, l of `b`.
+template <int i, int j, int k, int l, class T>
+Vector<T> shuffle(Vector<T> a, Vector<T> b) {
+  return __builtin_shufflevector(a.native, b.native, i, j, k + 4, l + 4);
+}
+
+// Lane i of `a`, then lane j of `b`.
+template <int i, int j, class T>
+Vector<T> shuffle(Vector<T> a, Vector<T> b) {
+  return __builtin_shufflevector(a.native, b.native, i, j + 2);
+}
+
+// The first halves (a0 b0 a1 b1), or the second halves, of two vectors, lane by lane in turn.
+inline Float4 interleaveLow(Float4 a, Float4 b) { return _mm_unpacklo_ps(a.native, b.native); }
+inline Float4 interleaveHigh(Float4 a, Float4 b) { return _mm_unpackhi_ps(a.native, b.native); }
+inline Double2 interleaveLow(Double2 a, Double2 b) { return shuffle<0, 0>(a, b); }
+inline Double2 interleaveHigh(Double2 a, Double2 b) { return shuffle<1, 1>(a, b); }
+
+// Arrays need no alignment: a double array may lie at 4 mod 8, where no element is ever aligned.
+template <class V>
+V loadUnaligned(const void* from) {
+  return (typename V::Native)_mm_loadu_ps(static_cast<const float*>(from));
+}
+
+template <class T>
+void storeUnaligned(void* to, Vector<T> v) {
+  _mm_storeu_ps(static_cast<float*>(to), (__m128)v.native);
+}
+
+}  // namespace lumvm

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "lumvm_types.h"
+
+namespace lumvm {
+
+const lumLibVersion* LUM_CALL getLibVersionK2();
+const lumLibVersion* LUM_CALL getLibVersionM2();
+
+}  // namespace lumvm
