@@ -1,0 +1,69 @@
+"""Polynomial fits for the table scripts. Coefficients ascend, in t = x - centre.
+
+    row = [to_double(c) for c in interpolate(f, low, high, degree, centre)]
+    assert relative_error(f, row, low, high, centre) < bound
+"""
+
+import functools
+
+import mpmath
+from mpmath import mpf
+
+
+@functools.cache
+def _chebyshev_cosines(count, prec):
+    """Row k holds T_k at the zeros of T_count; row 1 is those zeros."""
+    with mpmath.workprec(prec):
+        return [[mpmath.cospi(mpf(k * (2 * i + 1)) / (2 * count)) for i in range(count)]
+                for k in range(max(count, 2))]
+
+
+def interpolate(f, low, high, degree, centre=0):
+    """The polynomial that meets f at the Chebyshev nodes of [low, high]: close to the minimax one.
+
+    The coefficients are not rounded, and f is never called at an end of the interval.
+    """
+    count = degree + 1
+    middle, radius = (mpf(low) + high) / 2, (mpf(high) - low) / 2
+    cosines = _chebyshev_cosines(count, mpmath.mp.prec)
+    values = [f(middle + radius * node) for node in cosines[1]]
+    weights = [mpmath.fdot(values, cosines[k]) * (2 if k else 1) / count for k in range(count)]
+
+    # Sum the series in powers of t, by T_(k+1) = 2 s T_k - T_(k-1) with s = offset + slope t.
+    offset, slope = (centre - middle) / radius, 1 / radius
+    zeros = [mpf(0)] * count
+    current, previous = ([mpf(1)] + zeros)[:count], ([offset, slope] + zeros)[:count]
+    total = zeros
+    for weight in weights:
+        total = [c + weight * term for c, term in zip(total, current)]
+        current, previous = [2 * (offset * c + slope * below) - p for c, below, p
+                             in zip(current, [0] + current, previous)], current
+    return total
+
+
+def evaluate(coefficients, t):
+    return mpmath.polyval(list(coefficients)[::-1], t)
+
+
+def check_points(low, high, count):
+    """count + 1 points of [low, high], its ends included, crowded at the ends as error peaks are."""
+    low, high = mpf(low), mpf(high)
+    return [low + (high - low) * (1 - mpmath.cospi(mpf(i) / count)) / 2 for i in range(count + 1)]
+
+
+def _samples(f, coefficients, low, high, centre, density):
+    for x in check_points(low, high, density * len(coefficients)):
+        yield f(x), evaluate(coefficients, x - centre)
+
+
+def absolute_error(f, coefficients, low, high, centre=0, density=4):
+    """The largest |P - f| on [low, high], sampled `density` times from one error peak to the next.
+
+    Pass the coefficients as they are stored (a two-part one as its sum): P is evaluated exactly.
+    """
+    return max(abs(p - y) for y, p in _samples(f, coefficients, low, high, centre, density))
+
+
+def relative_error(f, coefficients, low, high, centre=0, density=4):
+    """As absolute_error, for |P/f - 1|. Points where f is zero are left out."""
+    return max(abs(p / y - 1) for y, p in _samples(f, coefficients, low, high, centre, density) if y)
