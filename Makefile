@@ -1,5 +1,5 @@
-# A thin front on the CMake presets. FILTER narrows `bench` to the names that match it.
-.PHONY: all demo test bench tables format check-format
+# A thin front on the CMake presets. FILTER narrows `bench` and `sweep` to the names that match it.
+.PHONY: all demo test bench performance sweep tables format check-format
 .NOTPARALLEL:
 
 SOURCES = $(shell find . \( -name build -o -name tables -o -name '.?*' \) -prune -o \
@@ -29,6 +29,17 @@ bench:
 	@tools/setup build test bench
 	$(call build,host,bench)
 	build/host/bench/bench '$(FILTER)'
+
+performance:
+	@tools/setup build test bench tables
+	$(call build,host,bench)
+	build/host/bench/bench | tee build/host/bench/times.txt
+	/usr/bin/python3 bench/report.py build/host/bench/times.txt
+
+sweep:
+	@tools/setup build test
+	$(call build,host,sweep)
+	build/host/tests/sweep '$(FILTER)'
 
 tables:
 	@tools/setup tables
