@@ -49,9 +49,69 @@ lumStatus LUM_CALL lumsAbs_64f_A53(const double* src, double* dst, int len);
 
 /* ---- Division and reciprocal ----------------------------------------------------------------- */
 
+/* src1 / src2. A24 and A53 are the IEEE quotient, in the caller's rounding and underflow modes. A
+ * zero divisor gives a signed infinity, or a NaN for 0 / 0, and lumWarnSingularity; but the 32f
+ * functions don't warn of a NaN divided by zero, and A53 warns only of a finite dividend. A26 and
+ * A50 are one function, in which the last bit of a quotient may depend on its neighbours. */
+lumStatus LUM_CALL lumsDiv_32f_A11(const float* src1, const float* src2, float* dst, int len);
+lumStatus LUM_CALL lumsDiv_32f_A21(const float* src1, const float* src2, float* dst, int len);
+lumStatus LUM_CALL lumsDiv_32f_A24(const float* src1, const float* src2, float* dst, int len);
+lumStatus LUM_CALL lumsDiv_64f_A26(const double* src1, const double* src2, double* dst, int len);
+lumStatus LUM_CALL lumsDiv_64f_A50(const double* src1, const double* src2, double* dst, int len);
+lumStatus LUM_CALL lumsDiv_64f_A53(const double* src1, const double* src2, double* dst, int len);
+
+/* 1 / src. A24 and A53 are the IEEE quotient, as in Div. A zero gives an infinity of its sign and
+ * lumWarnSingularity. A26 and A50 are one function, in which the last bits of a result may depend
+ * on its neighbours. */
+lumStatus LUM_CALL lumsInv_32f_A11(const float* src, float* dst, int len);
+lumStatus LUM_CALL lumsInv_32f_A21(const float* src, float* dst, int len);
+lumStatus LUM_CALL lumsInv_32f_A24(const float* src, float* dst, int len);
+lumStatus LUM_CALL lumsInv_64f_A26(const double* src, double* dst, int len);
+lumStatus LUM_CALL lumsInv_64f_A50(const double* src, double* dst, int len);
+lumStatus LUM_CALL lumsInv_64f_A53(const double* src, double* dst, int len);
+
 /* ---- Rounding -------------------------------------------------------------------------------- */
 
+/* All of these are exact and give no warnings. A result has the sign of its source, also when it is
+ * zero. Infinities stay as they are, and a NaN is made quiet. */
+
+/* The integral value toward -infinity, toward +infinity, toward zero, and the nearest one with
+ * halves away from zero, whatever the caller's rounding mode. */
+lumStatus LUM_CALL lumsFloor_32f(const float* src, float* dst, int len);
+lumStatus LUM_CALL lumsFloor_64f(const double* src, double* dst, int len);
+lumStatus LUM_CALL lumsCeil_32f(const float* src, float* dst, int len);
+lumStatus LUM_CALL lumsCeil_64f(const double* src, double* dst, int len);
+lumStatus LUM_CALL lumsTrunc_32f(const float* src, float* dst, int len);
+lumStatus LUM_CALL lumsTrunc_64f(const double* src, double* dst, int len);
+lumStatus LUM_CALL lumsRound_32f(const float* src, float* dst, int len);
+lumStatus LUM_CALL lumsRound_64f(const double* src, double* dst, int len);
+
+/* The integral value in the caller's SSE rounding mode, and under the caller's exception masks. The
+ * two are the same: both may raise the inexact flag. */
+lumStatus LUM_CALL lumsRint_32f(const float* src, float* dst, int len);
+lumStatus LUM_CALL lumsRint_64f(const double* src, double* dst, int len);
+lumStatus LUM_CALL lumsNearbyInt_32f(const float* src, float* dst, int len);
+lumStatus LUM_CALL lumsNearbyInt_64f(const double* src, double* dst, int len);
+
+/* The integral value toward zero, and the rest. The rest of an infinity is a zero; a NaN goes to
+ * both destinations. */
+lumStatus LUM_CALL lumsModf_32f(const float* src, float* dstInt, float* dstFrac, int len);
+lumStatus LUM_CALL lumsModf_64f(const double* src, double* dstInt, double* dstFrac, int len);
+
 /* ---- Complex modulus ------------------------------------------------------------------------- */
+
+/* sqrt(re^2 + im^2), with no overflow or underflow on the way. An infinite part gives +infinity,
+ * even beside a NaN. No warnings: a modulus beyond the range is +infinity. dst may start where src
+ * does.
+ *
+ * A11 has a limited range: zero, and a modulus from 2^-63 to just below 2^64, whose square is a
+ * normal float. Below that it gives +infinity or +0; above, and for an infinite part, a NaN. */
+lumStatus LUM_CALL lumsAbs_32fc_A11(const Complex32f* src, float* dst, int len);
+lumStatus LUM_CALL lumsAbs_32fc_A21(const Complex32f* src, float* dst, int len);
+lumStatus LUM_CALL lumsAbs_32fc_A24(const Complex32f* src, float* dst, int len);
+lumStatus LUM_CALL lumsAbs_64fc_A26(const Complex64f* src, double* dst, int len);
+lumStatus LUM_CALL lumsAbs_64fc_A50(const Complex64f* src, double* dst, int len);
+lumStatus LUM_CALL lumsAbs_64fc_A53(const Complex64f* src, double* dst, int len);
 
 /* ---- Complex arithmetic ---------------------------------------------------------------------- */
 

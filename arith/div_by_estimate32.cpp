@@ -1,0 +1,71 @@
+// Single-precision quotients and reciprocals without a division. Fast takes the processor's
+// estimate r of 1/b, and LA refines it by one Newton step to r (2 - b r). A quotient is that times
+// a.
+#include "frame/block_kernel.h"
+#include "frame/simd/extended.h"
+
+namespace lumvm {
+namespace {
+
+// An estimate below 2^-126 comes out as zero. This stays short of 2^126 by the estimate's error.
+constexpr float divisorBound = 0x1.ffdp125f;  // 8.50394379e37
+
+Float4 refinedReciprocal(Float4 b) {
+  const Float4 r = rcpEstimate(b);
+  return r * (2.0f - b * r);
+}
+
+// On the x87 unit, which takes subnormals at their value whatever the caller's SSE modes.
+Outcome<float> divSpecial(float a, float b) {
+  // Volatile, or the compiler would narrow the division to an SSE one.
+  const volatile Extended divisor = b;
+  return {static_cast<float>(a / divisor), isZero(b) && !isNaN(a) ? lumWarnSingularity : lumOk};
+}
+
+struct ByEstimate {
+  static constexpr Guard guard{Sse::masked, X87::masked};
+  static constexpr int blockSize = 16;
+  static constexpr Fallback fallback = Fallback::specialElements;
+
+  static Mask4 hasNoEstimate(Float4 b) {
+    return outside(magnitudeBits(b), bitsOf(smallestNormal<float>), bitsOf(divisorBound) - 1);
+  }
+};
+
+template <Float4 (*reciprocal)(Float4)>
+struct Div : ByEstimate {
+  static constexpr char nameText[] = "sDiv";
+
+  static Float4 formula(Float4 a, Float4 b) { return reciprocal(b) * a; }
+  static Mask4 screen(Float4, Float4 b) { return hasNoEstimate(b); }
+  static Outcome<float> specialValueRoutine(float a, float b) { return divSpecial(a, b); }
+};
+
+template <Float4 (*reciprocal)(Float4)>
+struct Inv : ByEstimate {
+  static constexpr char nameText[] = "sInv";
+
+  static Float4 formula(Float4 x) { return reciprocal(x); }
+  static Mask4 screen(Float4 x) { return hasNoEstimate(x); }
+  static Outcome<float> specialValueRoutine(float x) { return divSpecial(1.0f, x); }
+};
+
+}  // namespace
+
+lumStatus LUM_CALL Div_32f_A21(const float* src1, const float* src2, float* dst, int len) {
+  return blockKernel<Div<refinedReciprocal>>(src1, src2, dst, len);
+}
+
+lumStatus LUM_CALL Div_32f_A11(const float* src1, const float* src2, float* dst, int len) {
+  return blockKernel<Div<rcpEstimate>>(src1, src2, dst, len);
+}
+
+lumStatus LUM_CALL Inv_32f_A21(const float* src, float* dst, int len) {
+  return blockKernel<Inv<refinedReciprocal>>(src, dst, len);
+}
+
+lumStatus LUM_CALL Inv_32f_A11(const float* src, float* dst, int len) {
+  return blockKernel<Inv<rcpEstimate>>(src, dst, len);
+}
+
+}  // namespace lumvm
