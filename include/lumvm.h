@@ -151,6 +151,36 @@ lumStatus LUM_CALL lumsExp_32f_A24(const float* src, float* dst, int len);
 
 /* ---- Inverse error function and normal quantile ---------------------------------------------- */
 
+/* The y with erf(y) = src, for -1 < src < 1; a zero keeps its sign. At -1 and 1: the infinity of
+ * that sign and lumWarnSingularity. Beyond them, the infinities included: a NaN and lumWarnDomain.
+ * A subnormal result gives no warning. */
+lumStatus LUM_CALL lumsErfInv_32f_A11(const float* src, float* dst, int len);
+lumStatus LUM_CALL lumsErfInv_32f_A21(const float* src, float* dst, int len);
+lumStatus LUM_CALL lumsErfInv_32f_A24(const float* src, float* dst, int len);
+lumStatus LUM_CALL lumsErfInv_64f_A26(const double* src, double* dst, int len);
+lumStatus LUM_CALL lumsErfInv_64f_A50(const double* src, double* dst, int len);
+lumStatus LUM_CALL lumsErfInv_64f_A53(const double* src, double* dst, int len);
+
+/* The y with erfc(y) = src, for 0 < src < 2, subnormals included; 1 gives -0. Either zero gives
+ * +infinity and 2 gives -infinity, with lumWarnSingularity. Beyond them, the infinities included: a
+ * NaN and lumWarnDomain. Runs under the caller's exception masks. */
+lumStatus LUM_CALL lumsErfcInv_32f_A11(const float* src, float* dst, int len);
+lumStatus LUM_CALL lumsErfcInv_32f_A21(const float* src, float* dst, int len);
+lumStatus LUM_CALL lumsErfcInv_32f_A24(const float* src, float* dst, int len);
+lumStatus LUM_CALL lumsErfcInv_64f_A26(const double* src, double* dst, int len);
+lumStatus LUM_CALL lumsErfcInv_64f_A50(const double* src, double* dst, int len);
+lumStatus LUM_CALL lumsErfcInv_64f_A53(const double* src, double* dst, int len);
+
+/* The quantile of the standard normal distribution, for 0 < src < 1, subnormals included; 0.5 gives
+ * +0. Either zero gives -infinity and 1 gives +infinity, with lumWarnSingularity. Beyond them, the
+ * infinities included: a NaN and lumWarnDomain. Runs under the caller's exception masks. */
+lumStatus LUM_CALL lumsCdfNormInv_32f_A11(const float* src, float* dst, int len);
+lumStatus LUM_CALL lumsCdfNormInv_32f_A21(const float* src, float* dst, int len);
+lumStatus LUM_CALL lumsCdfNormInv_32f_A24(const float* src, float* dst, int len);
+lumStatus LUM_CALL lumsCdfNormInv_64f_A26(const double* src, double* dst, int len);
+lumStatus LUM_CALL lumsCdfNormInv_64f_A50(const double* src, double* dst, int len);
+lumStatus LUM_CALL lumsCdfNormInv_64f_A53(const double* src, double* dst, int len);
+
 /* ---- Complex exponential --------------------------------------------------------------------- */
 
 /* ---- Complex logarithm ----------------------------------------------------------------------- */
