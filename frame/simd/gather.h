@@ -34,7 +34,10 @@ template <int lane, class Row, size_t rows, class Index>
 const Row& rowAt(const Row (&table)[rows], Vector<Index> index) {
   // Moving half a vector at a time to the integer registers is faster than moving lanes.
   constexpr int offset = lane * sizeof(Index) * 8;
-  const uint32_t row = reinterpret<Bits2>(index)[offset / 64] >> offset % 64;
+  __m128i half = (__m128i)index.native;
+  // Left to itself the compiler takes movhlps, which waits for whatever its target last held.
+  if constexpr (offset >= 64) half = _mm_shuffle_epi32(half, _MM_SHUFFLE(1, 0, 3, 2));
+  const uint32_t row = static_cast<uint64_t>(half[0]) >> offset % 64;
   assert(row < rows);
   return table[row];
 }
