@@ -129,6 +129,37 @@ lumStatus LUM_CALL lumsExp_32f_A24(const float* src, float* dst, int len);
 
 /* ---- Logarithms ------------------------------------------------------------------------------ */
 
+/* The natural logarithm. Either zero: -infinity and lumWarnSingularity. Below zero, -infinity
+ * included: a NaN and lumWarnDomain. +infinity gives itself. lumsLn_32f_A11 has 10.5 bits: its
+ * bound is a relative 2^-10. A50 and A53 return a NaN unchanged, even a signalling one; A26 gives
+ * lumWarnDomain for the NaNs whose upper 32 bits are 0xfff00000. */
+lumStatus LUM_CALL lumsLn_32f_A11(const float* src, float* dst, int len);
+lumStatus LUM_CALL lumsLn_32f_A21(const float* src, float* dst, int len);
+lumStatus LUM_CALL lumsLn_32f_A24(const float* src, float* dst, int len);
+lumStatus LUM_CALL lumsLn_64f_A26(const double* src, double* dst, int len);
+lumStatus LUM_CALL lumsLn_64f_A50(const double* src, double* dst, int len);
+lumStatus LUM_CALL lumsLn_64f_A53(const double* src, double* dst, int len);
+
+/* The logarithm to base 10, with the special values and warnings of lumsLn. A53 returns a NaN
+ * unchanged; A26 warns for the same NaNs as lumsLn_64f_A26. In A11 an element's last bits may
+ * change when a neighbour is not a positive normal number. */
+lumStatus LUM_CALL lumsLog10_32f_A11(const float* src, float* dst, int len);
+lumStatus LUM_CALL lumsLog10_32f_A21(const float* src, float* dst, int len);
+lumStatus LUM_CALL lumsLog10_32f_A24(const float* src, float* dst, int len);
+lumStatus LUM_CALL lumsLog10_64f_A26(const double* src, double* dst, int len);
+lumStatus LUM_CALL lumsLog10_64f_A50(const double* src, double* dst, int len);
+lumStatus LUM_CALL lumsLog10_64f_A53(const double* src, double* dst, int len);
+
+/* ln(1 + src), accurate for a tiny src too. At -1: -infinity and lumWarnSingularity. Below -1,
+ * -infinity included: a NaN and lumWarnDomain. +infinity and the zeros give themselves, except that
+ * A26 gives +0 for -0. */
+lumStatus LUM_CALL lumsLog1p_32f_A11(const float* src, float* dst, int len);
+lumStatus LUM_CALL lumsLog1p_32f_A21(const float* src, float* dst, int len);
+lumStatus LUM_CALL lumsLog1p_32f_A24(const float* src, float* dst, int len);
+lumStatus LUM_CALL lumsLog1p_64f_A26(const double* src, double* dst, int len);
+lumStatus LUM_CALL lumsLog1p_64f_A50(const double* src, double* dst, int len);
+lumStatus LUM_CALL lumsLog1p_64f_A53(const double* src, double* dst, int len);
+
 /* ---- Hyperbolic functions -------------------------------------------------------------------- */
 
 /* ---- Inverse hyperbolic functions ------------------------------------------------------------ */
