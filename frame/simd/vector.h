@@ -157,6 +157,11 @@ inline Float4 max(Float4 a, Float4 b) { return _mm_max_ps(a.native, b.native); }
 inline Double2 min(Double2 a, Double2 b) { return _mm_min_pd(a.native, b.native); }
 inline Double2 max(Double2 a, Double2 b) { return _mm_max_pd(a.native, b.native); }
 
+// The whole 64-bit products of the lower 32 bits of each lane.
+inline Bits2 multiplyLowWords(Bits2 a, Bits2 b) {
+  return (Bits2::Native)_mm_mul_epu32((__m128i)a.native, (__m128i)b.native);
+}
+
 inline Float4 sqrt(Float4 x) { return _mm_sqrt_ps(x.native); }
 inline Double2 sqrt(Double2 x) { return _mm_sqrt_pd(x.native); }
 
