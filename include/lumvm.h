@@ -172,6 +172,33 @@ lumStatus LUM_CALL lumsLog1p_64f_A53(const double* src, double* dst, int len);
 
 /* ---- Circular functions, single precision ---------------------------------------------------- */
 
+/* The sine, cosine and tangent of src radians, for finite arguments of any size. An infinity gives
+ * a NaN and lumWarnDomain. Arguments above 10000 in magnitude (4000 in lumsSin_32f_A11), infinities
+ * and NaNs take a slower method together with up to seven neighbours, whose results may then differ
+ * within their class. So may a sine or cosine pass 1. Results are those of rounding to nearest,
+ * whatever the caller's mode. */
+lumStatus LUM_CALL lumsSin_32f_A11(const float* src, float* dst, int len);
+lumStatus LUM_CALL lumsSin_32f_A21(const float* src, float* dst, int len);
+lumStatus LUM_CALL lumsSin_32f_A24(const float* src, float* dst, int len);
+lumStatus LUM_CALL lumsCos_32f_A11(const float* src, float* dst, int len);
+lumStatus LUM_CALL lumsCos_32f_A21(const float* src, float* dst, int len);
+lumStatus LUM_CALL lumsCos_32f_A24(const float* src, float* dst, int len);
+lumStatus LUM_CALL lumsTan_32f_A11(const float* src, float* dst, int len);
+lumStatus LUM_CALL lumsTan_32f_A21(const float* src, float* dst, int len);
+lumStatus LUM_CALL lumsTan_32f_A24(const float* src, float* dst, int len);
+
+/* The sine and the cosine at once, under the same rules. An infinity gives two NaNs and one
+ * lumWarnDomain. */
+lumStatus LUM_CALL lumsSinCos_32f_A11(const float* src, float* dstSin, float* dstCos, int len);
+lumStatus LUM_CALL lumsSinCos_32f_A21(const float* src, float* dstSin, float* dstCos, int len);
+lumStatus LUM_CALL lumsSinCos_32f_A24(const float* src, float* dstSin, float* dstCos, int len);
+
+/* cos src + i sin src, under the same rules but without warnings: an infinity gives two NaNs and
+ * lumOk. dst may not overlap src. */
+lumStatus LUM_CALL lumsCIS_32fc_A11(const float* src, Complex32f* dst, int len);
+lumStatus LUM_CALL lumsCIS_32fc_A21(const float* src, Complex32f* dst, int len);
+lumStatus LUM_CALL lumsCIS_32fc_A24(const float* src, Complex32f* dst, int len);
+
 /* ---- Circular functions, double precision ---------------------------------------------------- */
 
 /* ---- Inverse circular functions -------------------------------------------------------------- */

@@ -1,0 +1,52 @@
+// The sine and the cosine from one odd polynomial on [-pi/2, pi/2], in either precision:
+// sin(k pi + r) = (-1)^k sin r, and cos((k - 1/2) pi + r) is the same.
+#pragma once
+
+#include "trig/reduction.h"
+
+namespace lumvm {
+
+constexpr float piInFourFloats[] = {0x1.92p1f, 0x1.fb4p-11f, 0x1.444p-23f, 0x1.68c234p-38f};
+constexpr float piInThreeFloats[] = {0x1.92p1f, 0x1.fb4p-11f, 0x1.4442d2p-23f};
+
+template <Real V>
+Multiple<V> halfTurnsOfSine(V x) {
+  return nearestMultiple(x, oneOverPi<V>);
+}
+
+// The sum with pi/2 only chooses the multiple. The remainder is taken from x itself, by the
+// half-integer k - 1/2, so the sum's rounding error doesn't enter it.
+template <Real V>
+Multiple<V> halfTurnsOfCosine(V x) {
+  const auto [k, bits] = halfTurnsOfSine(x + halfPi<V>);
+  return {k - ScalarOf<V>(0.5), bits};
+}
+
+// (-1)^k r, whose sine is the result.
+template <Real V, size_t n>
+V signedRemainder(V x, Multiple<V> halfTurns, const ScalarOf<V> (&piParts)[n]) {
+  return flipSign(subtractMultiple(x, halfTurns.k, piParts), halfTurns.signIfOdd());
+}
+
+// r + c[0] r^3 + c[1] r^5 + ... It turns -0 into +0, so a sine is taken of |x| and signed
+// afterwards.
+template <Real V, size_t n>
+V sinePolynomial(V r, const ScalarOf<V> (&c)[n]) {
+  const V z = r * r;
+  return (horner(z, c) * z) * r + r;
+}
+
+// Both from one multiple: the cosine takes the half-integer next to k on the side where |x| lies.
+template <Real V, size_t m, size_t n>
+Complex<V> cisByHalfTurns(V x, const ScalarOf<V> (&piParts)[m], const ScalarOf<V> (&c)[n]) {
+  const V a = abs(x);
+  const Multiple<V> halfTurns = halfTurnsOfSine(a);
+  const V rough = subtractOver<0, 1>(a, halfTurns.k, piParts);
+  const V forSine = subtractOver<2, m - 1>(rough, halfTurns.k, piParts);
+  const V forCosine = subtractMultiple(a, halfTurns.k + copySign(ScalarOf<V>(0.5), rough), piParts);
+  const auto odd = halfTurns.signIfOdd();
+  return {sinePolynomial(flipSign(forCosine, signOf(rough) ^ odd ^ signBit<V>), c),
+          flipSign(sinePolynomial(flipSign(forSine, odd), c), signOf(x))};
+}
+
+}  // namespace lumvm
