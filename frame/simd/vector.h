@@ -72,7 +72,13 @@ struct Vector {
   template <ScalarFor<T> S>
   Vector(S scalar) {
     const T s = static_cast<T>(scalar);
-    if constexpr (lanes == 4) {
+    if constexpr (std::same_as<T, float>) {
+      // GCC builds a float constant with a load and a shuffle at every use, even inside a loop, but
+      // loads an integer constant whole. The empty statement hides that this one is a float.
+      __m128i bits = _mm_set1_epi32(__builtin_bit_cast(int32_t, s));
+      asm("" : "+x"(bits));
+      native = (Native)bits;
+    } else if constexpr (lanes == 4) {
       native = Native{s, s, s, s};
     } else {
       native = Native{s, s};
