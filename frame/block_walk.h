@@ -1,6 +1,8 @@
 // The one loop under blockKernel, maskKernel and loopKernel. A kernel K gives it:
 //
 //   formula(x...)              the results of a vector of ordinary elements
+//   firstStage(x...),          if present, the same formula in two halves, for one so long that the
+//   secondStage(first, x...)   processor can't overlap two: a block runs all its first halves first
 //   screen(x...)               the lanes that the formula can't take. A screen that needs the
 //                              formula's intermediate values is returned by it instead, in a
 //                              Screened; a formula that takes every input has none
@@ -149,9 +151,19 @@ bool tryBlock(size_t i, Out out, In... in) {
       for (int v = 1; v < vectors; ++v) special = special | K::screen(in.vector(i + v * lanes)...);
       if (any(special)) return false;
     }
+    if constexpr (requires { K::firstStage(in.vector(i)...); }) {
+      decltype(K::firstStage(in.vector(i)...)) staged[vectors];
 #pragma GCC unroll 8
-    for (int v = 0; v < vectors; ++v) {
-      out.store(i + v * lanes, K::formula(in.vector(i + v * lanes)...));
+      for (int v = 0; v < vectors; ++v) staged[v] = K::firstStage(in.vector(i + v * lanes)...);
+#pragma GCC unroll 8
+      for (int v = 0; v < vectors; ++v) {
+        out.store(i + v * lanes, K::secondStage(staged[v], in.vector(i + v * lanes)...));
+      }
+    } else {
+#pragma GCC unroll 8
+      for (int v = 0; v < vectors; ++v) {
+        out.store(i + v * lanes, K::formula(in.vector(i + v * lanes)...));
+      }
     }
   }
   return true;
