@@ -207,6 +207,42 @@ lumStatus LUM_CALL lumsCIS_32fc_A24(const float* src, Complex32f* dst, int len);
 
 /* ---- Error function and normal distribution -------------------------------------------------- */
 
+/* The error function. It is odd bit for bit, zeros included, and +-1 from a magnitude of 3.9296875
+ * (32f) or 5.9921875 (64f) up. No warnings. A NaN is made quiet; A24 and A53 clear its sign. */
+lumStatus LUM_CALL lumsErf_32f_A11(const float* src, float* dst, int len);
+lumStatus LUM_CALL lumsErf_32f_A21(const float* src, float* dst, int len);
+lumStatus LUM_CALL lumsErf_32f_A24(const float* src, float* dst, int len);
+lumStatus LUM_CALL lumsErf_64f_A26(const double* src, double* dst, int len);
+lumStatus LUM_CALL lumsErf_64f_A50(const double* src, double* dst, int len);
+lumStatus LUM_CALL lumsErf_64f_A53(const double* src, double* dst, int len);
+
+/* 1 - erf(src), accurate into the far tail. -infinity gives 2 and +infinity +0, without a warning.
+ * A NaN is made quiet by A21, A24 and A53, and passed unchanged by the others. A26 is A50.
+ *
+ * The result is subnormal from 9.19454956 (32f) or above 26.543258454250978 (64f), and rounds to +0
+ * from about 10.0541954 or 27.226017111108366. A53 gives lumWarnUnderflow for all of these. In the
+ * other classes the warning depends on the element's neighbours and on len. They take blocks of 4
+ * elements (A11: 8) from the first on, and warn only after the last whole block, and in a block
+ * that holds a NaN or a magnitude above 10.0541954 (32f) or from 27.226028442382812 (64f). In those
+ * places A21 and A24 give exactly 2 from -3.83250666 down; elsewhere the last bit may differ. */
+lumStatus LUM_CALL lumsErfc_32f_A11(const float* src, float* dst, int len);
+lumStatus LUM_CALL lumsErfc_32f_A21(const float* src, float* dst, int len);
+lumStatus LUM_CALL lumsErfc_32f_A24(const float* src, float* dst, int len);
+lumStatus LUM_CALL lumsErfc_64f_A26(const double* src, double* dst, int len);
+lumStatus LUM_CALL lumsErfc_64f_A50(const double* src, double* dst, int len);
+lumStatus LUM_CALL lumsErfc_64f_A53(const double* src, double* dst, int len);
+
+/* The standard normal distribution function, erfc(-src/sqrt(2))/2, accurate into the lower tail.
+ * Below -14.1701851 (32f) or -38.485408335567335 (64f): +0 and lumWarnUnderflow. The subnormal
+ * results above that bound come without a warning, as do +0 for -infinity and 1 for +infinity. A21
+ * and A24 reach +0 a little earlier, below -14.1640625, also without a warning. */
+lumStatus LUM_CALL lumsCdfNorm_32f_A11(const float* src, float* dst, int len);
+lumStatus LUM_CALL lumsCdfNorm_32f_A21(const float* src, float* dst, int len);
+lumStatus LUM_CALL lumsCdfNorm_32f_A24(const float* src, float* dst, int len);
+lumStatus LUM_CALL lumsCdfNorm_64f_A26(const double* src, double* dst, int len);
+lumStatus LUM_CALL lumsCdfNorm_64f_A50(const double* src, double* dst, int len);
+lumStatus LUM_CALL lumsCdfNorm_64f_A53(const double* src, double* dst, int len);
+
 /* ---- Inverse error function and normal quantile ---------------------------------------------- */
 
 /* The y with erf(y) = src, for -1 < src < 1; a zero keeps its sign. At -1 and 1: the infinity of

@@ -46,7 +46,7 @@ def evaluate(coefficients, t):
 
 
 def check_points(low, high, count):
-    """count + 1 points of [low, high], its ends included, crowded at the ends as error peaks are."""
+    """count + 1 points of [low, high], its ends included, crowded at the ends like error peaks."""
     low, high = mpf(low), mpf(high)
     return [low + (high - low) * (1 - mpmath.cospi(mpf(i) / count)) / 2 for i in range(count + 1)]
 
@@ -66,4 +66,5 @@ def absolute_error(f, coefficients, low, high, centre=0, density=4):
 
 def relative_error(f, coefficients, low, high, centre=0, density=4):
     """As absolute_error, for |P/f - 1|. Points where f is zero are left out."""
-    return max(abs(p / y - 1) for y, p in _samples(f, coefficients, low, high, centre, density) if y)
+    samples = _samples(f, coefficients, low, high, centre, density)
+    return max(abs(p / y - 1) for y, p in samples if y)
