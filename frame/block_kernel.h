@@ -4,6 +4,9 @@
 //   static constexpr int blockSize = 8;
 //   static constexpr Fallback fallback = Fallback::wholeBlock;
 //
+// If it also states a `passSize`, a multiple of the block size, the elements after the last whole
+// pass stand alone: only the special ones among them fall back.
+//
 // See block_walk.h for the rest of what a kernel declares.
 #pragma once
 
@@ -14,7 +17,14 @@ namespace lumvm {
 struct BlockStyle {
   template <class K, class Out, class... In>
   static void walk(Reporter& reporter, size_t len, Out out, In... in) {
-    walkBlocks<K, BlockPlan{K::blockSize, K::fallback}>(reporter, 0, len, out, in...);
+    constexpr BlockPlan plan{K::blockSize, K::fallback};
+    if constexpr (requires { K::passSize; }) {
+      const size_t rest = len - len % K::passSize;
+      walkBlocks<K, plan>(reporter, 0, rest, out, in...);
+      walkBlocks<K, BlockPlan{K::blockSize}>(reporter, rest, len, out, in...);
+    } else {
+      walkBlocks<K, plan>(reporter, 0, len, out, in...);
+    }
   }
 };
 

@@ -3,6 +3,7 @@
 //   formula(x...)              the results of a vector of ordinary elements
 //   firstStage(x...),          if present, the same formula in two halves, for one so long that the
 //   secondStage(first, x...)   processor can't overlap two: a block runs all its first halves first
+//   blockFormula(x...)         if present, it replaces the formula for a whole Block of them
 //   screen(x...)               the lanes that the formula can't take. A screen that needs the
 //                              formula's intermediate values is returned by it instead, in a
 //                              Screened; a formula that takes every input has none
@@ -125,6 +126,11 @@ template <class K, BlockPlan plan, class Out, class... In>
   reportBlock<K>(reporter, start, statuses, count, wholeBlock);
 }
 
+template <class In, int... v>
+auto blockAt(size_t i, In in, std::integer_sequence<int, v...>) {
+  return Block<typename In::Lanes, sizeof...(v)>{in.vector(i + v * In::lanes)...};
+}
+
 // Stores the results of the block at i, unless it holds a special element.
 template <class K, int blockSize, class Out, class... In>
 bool tryBlock(size_t i, Out out, In... in) {
@@ -159,6 +165,10 @@ bool tryBlock(size_t i, Out out, In... in) {
       for (int v = 0; v < vectors; ++v) {
         out.store(i + v * lanes, K::secondStage(staged[v], in.vector(i + v * lanes)...));
       }
+    } else if constexpr (requires { K::blockFormula; }) {
+      const auto y = K::blockFormula(blockAt(i, in, std::make_integer_sequence<int, vectors>{})...);
+#pragma GCC unroll 8
+      for (int v = 0; v < vectors; ++v) out.store(i + v * lanes, y[v]);
     } else {
 #pragma GCC unroll 8
       for (int v = 0; v < vectors; ++v) {

@@ -40,6 +40,14 @@ struct Screened {
   M special;
 };
 
+// The vectors of one block, for a formula that shares or interleaves their work.
+template <class V, int vectors>
+struct Block {
+  V vector[vectors];
+
+  const V& operator[](int v) const { return vector[v]; }
+};
+
 template <class V>
 struct Format<Complex<V>> : Format<V> {};
 template <class V>
