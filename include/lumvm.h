@@ -203,7 +203,36 @@ lumStatus LUM_CALL lumsCIS_32fc_A24(const float* src, Complex32f* dst, int len);
 
 /* ---- Inverse circular functions -------------------------------------------------------------- */
 
-/* ---- Two-argument arc tangent and phase ------------------------------------------------------ */
+/* ---- Arc tangent and phase ------------------------------------------------------------------- */
+
+/* The arc tangent of src, in [-pi/2, pi/2] and with the sign of src. The infinities give the
+ * values nearest +-pi/2. No warnings. */
+lumStatus LUM_CALL lumsAtan_32f_A11(const float* src, float* dst, int len);
+lumStatus LUM_CALL lumsAtan_32f_A21(const float* src, float* dst, int len);
+lumStatus LUM_CALL lumsAtan_32f_A24(const float* src, float* dst, int len);
+lumStatus LUM_CALL lumsAtan_64f_A26(const double* src, double* dst, int len);
+lumStatus LUM_CALL lumsAtan_64f_A50(const double* src, double* dst, int len);
+lumStatus LUM_CALL lumsAtan_64f_A53(const double* src, double* dst, int len);
+
+/* The angle of the point x = src2, y = src1, in [-pi, pi] and with the sign of y; the float nearest
+ * pi lies just above it. A zero y gives +-0 if the sign bit of x is clear and +-pi if it is set,
+ * also for a zero x. Two infinities give +-pi/4 or +-3pi/4. No warnings. Subnormals count even
+ * under flush-to-zero and denormals-are-zero. A53 may err by 2 ulp in results below 2^-1020. */
+lumStatus LUM_CALL lumsAtan2_32f_A11(const float* src1, const float* src2, float* dst, int len);
+lumStatus LUM_CALL lumsAtan2_32f_A21(const float* src1, const float* src2, float* dst, int len);
+lumStatus LUM_CALL lumsAtan2_32f_A24(const float* src1, const float* src2, float* dst, int len);
+lumStatus LUM_CALL lumsAtan2_64f_A26(const double* src1, const double* src2, double* dst, int len);
+lumStatus LUM_CALL lumsAtan2_64f_A50(const double* src1, const double* src2, double* dst, int len);
+lumStatus LUM_CALL lumsAtan2_64f_A53(const double* src1, const double* src2, double* dst, int len);
+
+/* The phase of src: Atan2 of its imaginary and its real part, with the same special values and
+ * bounds, though not always the same last bit. No warnings. dst may start where src does. */
+lumStatus LUM_CALL lumsArg_32fc_A11(const Complex32f* src, float* dst, int len);
+lumStatus LUM_CALL lumsArg_32fc_A21(const Complex32f* src, float* dst, int len);
+lumStatus LUM_CALL lumsArg_32fc_A24(const Complex32f* src, float* dst, int len);
+lumStatus LUM_CALL lumsArg_64fc_A26(const Complex64f* src, double* dst, int len);
+lumStatus LUM_CALL lumsArg_64fc_A50(const Complex64f* src, double* dst, int len);
+lumStatus LUM_CALL lumsArg_64fc_A53(const Complex64f* src, double* dst, int len);
 
 /* ---- Error function and normal distribution -------------------------------------------------- */
 

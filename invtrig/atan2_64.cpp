@@ -1,0 +1,97 @@
+// Atan2 and Arg in double precision: the formulas of atan2_core64.h within their ranges, and a
+// scalar arc tangent for everything else. LA makes one division serve four denominators.
+#include "frame/block_kernel.h"
+#include "frame/mask_kernel.h"
+#include "invtrig/atan2_core64.h"
+#include "invtrig/atan2_kernel.h"
+
+namespace lumvm {
+namespace {
+
+template <Double2 (*core)(Double2, Double2), class Routine = Atan2WithCallout<double>>
+struct Atan2 : Routine {
+  static Mask2 screen(Double2 y, Double2 x) {
+    return atan2Core::outsideRange(y) | atan2Core::outsideRange(x);
+  }
+
+  static Double2 formula(Double2 y, Double2 x) { return core(y, x); }
+};
+
+struct Atan2HA : Atan2<atan2Core::ha, Atan2WithX87<double, X87::extended>> {
+  static constexpr int blockSize = 4;
+  static constexpr int passSize = 16;
+  static constexpr Fallback fallback = Fallback::wholeBlock;
+
+  // Taking both vectors through each stage in turn lets the processor overlap two long chains.
+  static Block<Double2, 2> blockFormula(Block<Double2, 2> y, Block<Double2, 2> x) {
+    const atan2Core::ReductionHA first(y[0], x[0]), second(y[1], x[1]);
+    const TwoPart<Double2> t[] = {first.quotient(), second.quotient()};
+    return {first.angle(t[0], y[0], x[0]), second.angle(t[1], y[1], x[1])};
+  }
+};
+
+struct Atan2LA : Atan2WithX87<double, X87::extended> {
+  static constexpr int blockSize = 8;
+  static constexpr Fallback fallback = Fallback::wholeBlock;
+  using Reals = Block<Double2, 4>;
+
+  // Between these bounds the product of four denominators is a normal double.
+  static Mask2 screen(Double2 y, Double2 x) {
+    constexpr double small = 0x1.6a09e667f3bcdp-256;  // 1.2213e-77
+    constexpr double big = 0x1.fffffffffffffp255;     // 1.1579e77
+    const auto within = [](Double2 a) { return (a > small) & (a < big); };
+    return ~(within(abs(y)) & within(abs(x)));
+  }
+
+  static Reals blockFormula(Reals y, Reals x) {
+    const auto d = [&](int v) { return max(abs(y[v]), abs(x[v])); };
+    const auto angle = [&](int v, Double2 r) { return atan2Core::la(y[v], x[v], r); };
+    const Double2 first = d(0) * d(1);
+    const Double2 second = d(2) * d(3);
+    const Double2 overAll = 1.0 / (first * second);
+    const Double2 overFirst = second * overAll;
+    const Double2 overSecond = first * overAll;
+    return {angle(0, overFirst * d(1)), angle(1, overFirst * d(0)), angle(2, overSecond * d(3)),
+            angle(3, overSecond * d(2))};
+  }
+
+  // An element of the tail stands for all four.
+  static Double2 formula(Double2 y, Double2 x) {
+    return blockFormula({y, y, y, y}, {x, x, x, x})[0];
+  }
+};
+
+struct ArgLA : Arg<Atan2LA, double> {
+  static Reals blockFormula(Block<Complex<Double2>, 4> z) {
+    return Atan2LA::blockFormula({z[0].im, z[1].im, z[2].im, z[3].im},
+                                 {z[0].re, z[1].re, z[2].re, z[3].re});
+  }
+};
+
+}  // namespace
+
+lumStatus LUM_CALL Atan2_64f_A53(const double* src1, const double* src2, double* dst, int len) {
+  return blockKernel<Atan2HA>(src1, src2, dst, len);
+}
+
+lumStatus LUM_CALL Atan2_64f_A50(const double* src1, const double* src2, double* dst, int len) {
+  return blockKernel<Atan2LA>(src1, src2, dst, len);
+}
+
+lumStatus LUM_CALL Atan2_64f_A26(const double* src1, const double* src2, double* dst, int len) {
+  return maskKernel<Atan2<atan2Core::fast>>(src1, src2, dst, len);
+}
+
+lumStatus LUM_CALL Arg_64fc_A53(const Complex64f* src, double* dst, int len) {
+  return maskKernel<Arg<Atan2<atan2Core::ha>, double>>(src, dst, len);
+}
+
+lumStatus LUM_CALL Arg_64fc_A50(const Complex64f* src, double* dst, int len) {
+  return blockKernel<ArgLA>(src, dst, len);
+}
+
+lumStatus LUM_CALL Arg_64fc_A26(const Complex64f* src, double* dst, int len) {
+  return maskKernel<Arg<Atan2<atan2Core::fast>, double>>(src, dst, len);
+}
+
+}  // namespace lumvm
