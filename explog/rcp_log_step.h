@@ -86,11 +86,11 @@ inline Double2 rcpLogStepFast(Double2 v, Double2 vLow) {
   return rcpLogCubicTerms(r) + ((r + reduced.centredRow()) + reduced.centredExponentTerm());
 }
 
-// The Fast class's ln v, for any positive normal v.
-inline Double2 rcpLogStepFast(Double2 v) {
+// ln v for any positive normal v. Less accurate than LA near 1, since r() is rounded.
+inline Double2 rcpLogStep(Double2 v) {
   const RcpLogReduction reduced = reduceRcpLog(v);
   const Double2 r = reduced.r();
-  return ((r + rcpLogCubicTerms(r)) + reduced.centredRow()) + reduced.centredExponentTerm();
+  return ((r + rcpLogQuinticTerms(r)) + reduced.centredRow()) + reduced.centredExponentTerm();
 }
 
 }  // namespace lumvm

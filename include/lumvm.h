@@ -170,6 +170,31 @@ lumStatus LUM_CALL lumsLog1p_64f_A53(const double* src, double* dst, int len);
 
 /* ---- Powers ---------------------------------------------------------------------------------- */
 
+/* src1^src2. The first of these that applies decides:
+ *   - 1^y and x^0 are 1, even beside a NaN. Any other NaN operand is returned, the base first.
+ *   - A zero base gives a zero for y > 0, and an infinity and lumWarnDomain for y < 0.
+ *   - A negative finite base with a finite y that is no integer gives a NaN and lumWarnDomain.
+ *   - (-1)^(+-infinity) is 1. Any other infinite operand gives the limit: a zero or an infinity.
+ * A result is negative only for a base with its sign bit set and an odd integer y. Overflow and
+ * underflow give no warning. The Fast class is not exact on exact cases: A26 gives 1 - 7.2e-9 for
+ * 1^y and x^0 where y is below 2^1017 in size and x is positive and normal. */
+lumStatus LUM_CALL lumsPow_32f_A11(const float* src1, const float* src2, float* dst, int len);
+lumStatus LUM_CALL lumsPow_32f_A21(const float* src1, const float* src2, float* dst, int len);
+lumStatus LUM_CALL lumsPow_32f_A24(const float* src1, const float* src2, float* dst, int len);
+lumStatus LUM_CALL lumsPow_64f_A26(const double* src1, const double* src2, double* dst, int len);
+lumStatus LUM_CALL lumsPow_64f_A50(const double* src1, const double* src2, double* dst, int len);
+lumStatus LUM_CALL lumsPow_64f_A53(const double* src1, const double* src2, double* dst, int len);
+
+/* src^b, with the special values and warnings of Pow; here A11 too gives only about 1 for 1^b and
+ * x^0. Every class multiplies for b = 2. A11, A26 and A50 also multiply for b = 3 and b = 4, and
+ * copy for b = 1. */
+lumStatus LUM_CALL lumsPowx_32f_A11(const float* src, float b, float* dst, int len);
+lumStatus LUM_CALL lumsPowx_32f_A21(const float* src, float b, float* dst, int len);
+lumStatus LUM_CALL lumsPowx_32f_A24(const float* src, float b, float* dst, int len);
+lumStatus LUM_CALL lumsPowx_64f_A26(const double* src, double b, double* dst, int len);
+lumStatus LUM_CALL lumsPowx_64f_A50(const double* src, double b, double* dst, int len);
+lumStatus LUM_CALL lumsPowx_64f_A53(const double* src, double b, double* dst, int len);
+
 /* ---- Circular functions, single precision ---------------------------------------------------- */
 
 /* The sine, cosine and tangent of src radians, for finite arguments of any size. An infinity gives
