@@ -337,6 +337,150 @@ lumStatus LUM_CALL lumsCdfNormInv_64f_A53(const double* src, double* dst, int le
 
 /* ---- Other complex functions ----------------------------------------------------------------- */
 
+/* The three classes of each function here give the same results, computed in extended precision:
+ * each part is within 1 ulp of its own size, rounded to nearest. On a branch cut the sign of the
+ * zero part chooses the side, and an infinite part may decide a result although the other is a NaN.
+ *
+ * The only warning is lumWarnOverflow, from the functions that name it: a part of the result is
+ * infinite, and every part of the input is finite and nonzero. So cosh(1000 + 0i) overflows without
+ * a warning. All run under the caller's SSE exception masks and leave the SSE flags they raise. */
+
+/* The principal common logarithm, cut along the negative real axis. Zero gives a real part of
+ * -infinity, and an infinite part one of +infinity. */
+lumStatus LUM_CALL lumsLog10_32fc_A11(const Complex32f* src, Complex32f* dst, int len);
+lumStatus LUM_CALL lumsLog10_32fc_A21(const Complex32f* src, Complex32f* dst, int len);
+lumStatus LUM_CALL lumsLog10_32fc_A24(const Complex32f* src, Complex32f* dst, int len);
+lumStatus LUM_CALL lumsLog10_64fc_A26(const Complex64f* src, Complex64f* dst, int len);
+lumStatus LUM_CALL lumsLog10_64fc_A50(const Complex64f* src, Complex64f* dst, int len);
+lumStatus LUM_CALL lumsLog10_64fc_A53(const Complex64f* src, Complex64f* dst, int len);
+
+/* The principal power e^(b ln a), where a is src1 or src, and b is src2 or bRe + i bIm. The error
+ * of each part is within 2 ulp of the result's modulus while |b ln a| <= 1000, and grows in
+ * proportion beyond. There are no special cases but those of the logarithm, the product and the
+ * exponential: 0^1 is 0, but 0^0 and 1^infinity are NaNs. May return lumWarnOverflow. */
+lumStatus LUM_CALL lumsPow_32fc_A11(const Complex32f* src1, const Complex32f* src2, Complex32f* dst,
+                                    int len);
+lumStatus LUM_CALL lumsPow_32fc_A21(const Complex32f* src1, const Complex32f* src2, Complex32f* dst,
+                                    int len);
+lumStatus LUM_CALL lumsPow_32fc_A24(const Complex32f* src1, const Complex32f* src2, Complex32f* dst,
+                                    int len);
+lumStatus LUM_CALL lumsPow_64fc_A26(const Complex64f* src1, const Complex64f* src2, Complex64f* dst,
+                                    int len);
+lumStatus LUM_CALL lumsPow_64fc_A50(const Complex64f* src1, const Complex64f* src2, Complex64f* dst,
+                                    int len);
+lumStatus LUM_CALL lumsPow_64fc_A53(const Complex64f* src1, const Complex64f* src2, Complex64f* dst,
+                                    int len);
+lumStatus LUM_CALL lumsPowx_32fc_A11(const Complex32f* src, float bRe, float bIm, Complex32f* dst,
+                                     int len);
+lumStatus LUM_CALL lumsPowx_32fc_A21(const Complex32f* src, float bRe, float bIm, Complex32f* dst,
+                                     int len);
+lumStatus LUM_CALL lumsPowx_32fc_A24(const Complex32f* src, float bRe, float bIm, Complex32f* dst,
+                                     int len);
+lumStatus LUM_CALL lumsPowx_64fc_A26(const Complex64f* src, double bRe, double bIm, Complex64f* dst,
+                                     int len);
+lumStatus LUM_CALL lumsPowx_64fc_A50(const Complex64f* src, double bRe, double bIm, Complex64f* dst,
+                                     int len);
+lumStatus LUM_CALL lumsPowx_64fc_A53(const Complex64f* src, double bRe, double bIm, Complex64f* dst,
+                                     int len);
+
+/* sin(src) and cos(src), for parts of any size. An infinite real part gives a NaN in at least one
+ * part of the result. May return lumWarnOverflow. */
+lumStatus LUM_CALL lumsSin_32fc_A11(const Complex32f* src, Complex32f* dst, int len);
+lumStatus LUM_CALL lumsSin_32fc_A21(const Complex32f* src, Complex32f* dst, int len);
+lumStatus LUM_CALL lumsSin_32fc_A24(const Complex32f* src, Complex32f* dst, int len);
+lumStatus LUM_CALL lumsSin_64fc_A26(const Complex64f* src, Complex64f* dst, int len);
+lumStatus LUM_CALL lumsSin_64fc_A50(const Complex64f* src, Complex64f* dst, int len);
+lumStatus LUM_CALL lumsSin_64fc_A53(const Complex64f* src, Complex64f* dst, int len);
+lumStatus LUM_CALL lumsCos_32fc_A11(const Complex32f* src, Complex32f* dst, int len);
+lumStatus LUM_CALL lumsCos_32fc_A21(const Complex32f* src, Complex32f* dst, int len);
+lumStatus LUM_CALL lumsCos_32fc_A24(const Complex32f* src, Complex32f* dst, int len);
+lumStatus LUM_CALL lumsCos_64fc_A26(const Complex64f* src, Complex64f* dst, int len);
+lumStatus LUM_CALL lumsCos_64fc_A50(const Complex64f* src, Complex64f* dst, int len);
+lumStatus LUM_CALL lumsCos_64fc_A53(const Complex64f* src, Complex64f* dst, int len);
+
+/* tan(src), for parts of any size. An infinite imaginary part gives +-i whatever the real part is;
+ * otherwise an infinite real part gives NaNs. */
+lumStatus LUM_CALL lumsTan_32fc_A11(const Complex32f* src, Complex32f* dst, int len);
+lumStatus LUM_CALL lumsTan_32fc_A21(const Complex32f* src, Complex32f* dst, int len);
+lumStatus LUM_CALL lumsTan_32fc_A24(const Complex32f* src, Complex32f* dst, int len);
+lumStatus LUM_CALL lumsTan_64fc_A26(const Complex64f* src, Complex64f* dst, int len);
+lumStatus LUM_CALL lumsTan_64fc_A50(const Complex64f* src, Complex64f* dst, int len);
+lumStatus LUM_CALL lumsTan_64fc_A53(const Complex64f* src, Complex64f* dst, int len);
+
+/* sinh(src) and cosh(src), for parts of any size. An infinite imaginary part gives a NaN in at
+ * least one part of the result. May return lumWarnOverflow. */
+lumStatus LUM_CALL lumsSinh_32fc_A11(const Complex32f* src, Complex32f* dst, int len);
+lumStatus LUM_CALL lumsSinh_32fc_A21(const Complex32f* src, Complex32f* dst, int len);
+lumStatus LUM_CALL lumsSinh_32fc_A24(const Complex32f* src, Complex32f* dst, int len);
+lumStatus LUM_CALL lumsSinh_64fc_A26(const Complex64f* src, Complex64f* dst, int len);
+lumStatus LUM_CALL lumsSinh_64fc_A50(const Complex64f* src, Complex64f* dst, int len);
+lumStatus LUM_CALL lumsSinh_64fc_A53(const Complex64f* src, Complex64f* dst, int len);
+lumStatus LUM_CALL lumsCosh_32fc_A11(const Complex32f* src, Complex32f* dst, int len);
+lumStatus LUM_CALL lumsCosh_32fc_A21(const Complex32f* src, Complex32f* dst, int len);
+lumStatus LUM_CALL lumsCosh_32fc_A24(const Complex32f* src, Complex32f* dst, int len);
+lumStatus LUM_CALL lumsCosh_64fc_A26(const Complex64f* src, Complex64f* dst, int len);
+lumStatus LUM_CALL lumsCosh_64fc_A50(const Complex64f* src, Complex64f* dst, int len);
+lumStatus LUM_CALL lumsCosh_64fc_A53(const Complex64f* src, Complex64f* dst, int len);
+
+/* tanh(src), for parts of any size. An infinite real part gives +-1 whatever the imaginary part is;
+ * otherwise an infinite imaginary part gives NaNs. */
+lumStatus LUM_CALL lumsTanh_32fc_A11(const Complex32f* src, Complex32f* dst, int len);
+lumStatus LUM_CALL lumsTanh_32fc_A21(const Complex32f* src, Complex32f* dst, int len);
+lumStatus LUM_CALL lumsTanh_32fc_A24(const Complex32f* src, Complex32f* dst, int len);
+lumStatus LUM_CALL lumsTanh_64fc_A26(const Complex64f* src, Complex64f* dst, int len);
+lumStatus LUM_CALL lumsTanh_64fc_A50(const Complex64f* src, Complex64f* dst, int len);
+lumStatus LUM_CALL lumsTanh_64fc_A53(const Complex64f* src, Complex64f* dst, int len);
+
+/* The arc sine, with a real part in [-pi/2, pi/2], and the arc cosine, with one in [0, pi]. Both
+ * are cut along the real axis beyond +-1. An infinite part gives an infinite imaginary part. */
+lumStatus LUM_CALL lumsAsin_32fc_A11(const Complex32f* src, Complex32f* dst, int len);
+lumStatus LUM_CALL lumsAsin_32fc_A21(const Complex32f* src, Complex32f* dst, int len);
+lumStatus LUM_CALL lumsAsin_32fc_A24(const Complex32f* src, Complex32f* dst, int len);
+lumStatus LUM_CALL lumsAsin_64fc_A26(const Complex64f* src, Complex64f* dst, int len);
+lumStatus LUM_CALL lumsAsin_64fc_A50(const Complex64f* src, Complex64f* dst, int len);
+lumStatus LUM_CALL lumsAsin_64fc_A53(const Complex64f* src, Complex64f* dst, int len);
+lumStatus LUM_CALL lumsAcos_32fc_A11(const Complex32f* src, Complex32f* dst, int len);
+lumStatus LUM_CALL lumsAcos_32fc_A21(const Complex32f* src, Complex32f* dst, int len);
+lumStatus LUM_CALL lumsAcos_32fc_A24(const Complex32f* src, Complex32f* dst, int len);
+lumStatus LUM_CALL lumsAcos_64fc_A26(const Complex64f* src, Complex64f* dst, int len);
+lumStatus LUM_CALL lumsAcos_64fc_A50(const Complex64f* src, Complex64f* dst, int len);
+lumStatus LUM_CALL lumsAcos_64fc_A53(const Complex64f* src, Complex64f* dst, int len);
+
+/* The arc tangent, with a real part in [-pi/2, pi/2], cut along the imaginary axis beyond +-i. The
+ * poles +-i give an infinite imaginary part, and an infinite part gives a zero one. */
+lumStatus LUM_CALL lumsAtan_32fc_A11(const Complex32f* src, Complex32f* dst, int len);
+lumStatus LUM_CALL lumsAtan_32fc_A21(const Complex32f* src, Complex32f* dst, int len);
+lumStatus LUM_CALL lumsAtan_32fc_A24(const Complex32f* src, Complex32f* dst, int len);
+lumStatus LUM_CALL lumsAtan_64fc_A26(const Complex64f* src, Complex64f* dst, int len);
+lumStatus LUM_CALL lumsAtan_64fc_A50(const Complex64f* src, Complex64f* dst, int len);
+lumStatus LUM_CALL lumsAtan_64fc_A53(const Complex64f* src, Complex64f* dst, int len);
+
+/* asinh(src), with an imaginary part in [-pi/2, pi/2], cut along the imaginary axis beyond +-i; and
+ * acosh(src), with a real part of at least 0 and an imaginary part in [-pi, pi], cut along the real
+ * axis below 1. An infinite part gives an infinite real part. */
+lumStatus LUM_CALL lumsAsinh_32fc_A11(const Complex32f* src, Complex32f* dst, int len);
+lumStatus LUM_CALL lumsAsinh_32fc_A21(const Complex32f* src, Complex32f* dst, int len);
+lumStatus LUM_CALL lumsAsinh_32fc_A24(const Complex32f* src, Complex32f* dst, int len);
+lumStatus LUM_CALL lumsAsinh_64fc_A26(const Complex64f* src, Complex64f* dst, int len);
+lumStatus LUM_CALL lumsAsinh_64fc_A50(const Complex64f* src, Complex64f* dst, int len);
+lumStatus LUM_CALL lumsAsinh_64fc_A53(const Complex64f* src, Complex64f* dst, int len);
+lumStatus LUM_CALL lumsAcosh_32fc_A11(const Complex32f* src, Complex32f* dst, int len);
+lumStatus LUM_CALL lumsAcosh_32fc_A21(const Complex32f* src, Complex32f* dst, int len);
+lumStatus LUM_CALL lumsAcosh_32fc_A24(const Complex32f* src, Complex32f* dst, int len);
+lumStatus LUM_CALL lumsAcosh_64fc_A26(const Complex64f* src, Complex64f* dst, int len);
+lumStatus LUM_CALL lumsAcosh_64fc_A50(const Complex64f* src, Complex64f* dst, int len);
+lumStatus LUM_CALL lumsAcosh_64fc_A53(const Complex64f* src, Complex64f* dst, int len);
+
+/* atanh(src), with an imaginary part in [-pi/2, pi/2], cut along the real axis beyond +-1. The
+ * poles
+ * +-1 give an infinite real part, and an infinite part gives a zero one. */
+lumStatus LUM_CALL lumsAtanh_32fc_A11(const Complex32f* src, Complex32f* dst, int len);
+lumStatus LUM_CALL lumsAtanh_32fc_A21(const Complex32f* src, Complex32f* dst, int len);
+lumStatus LUM_CALL lumsAtanh_32fc_A24(const Complex32f* src, Complex32f* dst, int len);
+lumStatus LUM_CALL lumsAtanh_64fc_A26(const Complex64f* src, Complex64f* dst, int len);
+lumStatus LUM_CALL lumsAtanh_64fc_A50(const Complex64f* src, Complex64f* dst, int len);
+lumStatus LUM_CALL lumsAtanh_64fc_A53(const Complex64f* src, Complex64f* dst, int len);
+
 #ifdef __cplusplus
 }
 #endif

@@ -19,6 +19,10 @@ objects=$(find "$win32/CMakeFiles/lumvm_objects.dir" -name '*.obj')
 expect "outside symbols" "" "$($tools-nm -u -j $objects | sort -u |
   grep -vE '^$|:$|^__ZN5lumvm|^_lumGetEnabledCpuFeatures@0$|^_mem(cpy|set|move)$|^___(chkstk_ms|u?(div|mod|divmod)di[34])$' || true)"
 
+# An Extended result lies partly in ecx, so no epilogue of these routines may use that register.
+expect "functions that restore the stack through ecx" "" "$($tools-objdump -dC \
+  $(grep -E '/complex/(ext|scalar)/' <<<"$objects") | awk '/>:$/ { f = $0 } /lea .*\(%ecx\),%esp/ { print f }')"
+
 expect "version resource" $'7,1,1,1004\n7.1.1 (r37466)' "$(strings -el "$dll" | grep '^7[,.]1')"
 
 $tools-strip -o "$host/stripped.dll" "$dll"

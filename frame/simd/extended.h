@@ -16,4 +16,11 @@ using Extended = long double;
 
 static_assert(__LDBL_MANT_DIG__ == 64);
 
+// x, held on the x87 stack. The compiler would otherwise hand work on a widened double to the SSE
+// unit wherever that gives the same value in the default modes.
+inline Extended onX87(Extended x) {
+  asm("" : "+t"(x));
+  return x;
+}
+
 }  // namespace lumvm

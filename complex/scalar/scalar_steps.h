@@ -1,0 +1,53 @@
+// What the scalar complex routines share: rounding a result, NaNs, and the quarter turn.
+#pragma once
+
+#include "complex/ext/ext_real.h"
+#include "complex/scalar/scalar_complex.h"
+
+namespace lumvm {
+
+constexpr double doubleInfinity = infinity<double>;
+constexpr double doubleHalfPi = 0x1.921fb54442d18p0;
+
+// Raises the SSE flags of x * x, which work on the x87 unit would not.
+inline void raiseFlagsOfSquare(double x) {
+  volatile double value = x;
+  value = value * x;
+}
+
+inline bool isSubnormal(double x) { return biasedExponent(x) == 0 && !isZero(x); }
+
+// Compares encodings, so that it raises no SSE flag and heeds no mode. False for a NaN.
+inline bool isBelow(double x, double bound) { return magnitudeBits(x) < bitsOf(bound); }
+
+inline Complex<double> rounded(Extended re, Extended im) {
+  const Complex<double> z{static_cast<double>(re), static_cast<double>(im)};
+  if (isSubnormal(z.re) || isSubnormal(z.im)) raiseFlagsOfSquare(smallestNormal<double>);
+  return z;
+}
+
+// A magnitude with the sign of x, which may be a zero.
+inline Extended withSignOf(Extended magnitude, double x) {
+  return magnitude * signFactor(isNegative(x));
+}
+
+// The sine or cosine of an infinity or a NaN.
+inline double invalidAngle(double y) { return isNaN(y) ? quieted(y) : defaultNaN<double>; }
+
+inline bool hasNaN(Complex<double> z) { return isNaN(z.re) || isNaN(z.im); }
+inline bool hasInfinity(Complex<double> z) { return isInfinite(z.re) || isInfinite(z.im); }
+inline double nanOf(Complex<double> z) { return firstNaN(z.re, z.im); }
+
+// -x, but a NaN keeps its sign.
+inline double opposite(double x) { return isNaN(x) ? x : flipSign(x, signBit<double>); }
+
+inline Complex<double> timesI(Complex<double> z) { return {opposite(z.im), z.re}; }
+
+// -i f(i z), which makes a circular function of its hyperbolic twin.
+template <auto f>
+Complex<double> quarterTurned(Complex<double> z) {
+  const auto [re, im] = f(timesI(z));
+  return {im, opposite(re)};
+}
+
+}  // namespace lumvm
