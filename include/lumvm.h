@@ -162,6 +162,36 @@ lumStatus LUM_CALL lumsLog1p_64f_A53(const double* src, double* dst, int len);
 
 /* ---- Hyperbolic functions -------------------------------------------------------------------- */
 
+/* cosh(src), the same for src and -src. From a magnitude of 89.4159927 (32f) or 710.475860073944
+ * (64f) up: +infinity and lumWarnOverflow. The infinities give +infinity and a NaN gives a quiet
+ * NaN, without a warning. */
+lumStatus LUM_CALL lumsCosh_32f_A11(const float* src, float* dst, int len);
+lumStatus LUM_CALL lumsCosh_32f_A21(const float* src, float* dst, int len);
+lumStatus LUM_CALL lumsCosh_32f_A24(const float* src, float* dst, int len);
+lumStatus LUM_CALL lumsCosh_64f_A26(const double* src, double* dst, int len);
+lumStatus LUM_CALL lumsCosh_64f_A50(const double* src, double* dst, int len);
+lumStatus LUM_CALL lumsCosh_64f_A53(const double* src, double* dst, int len);
+
+/* sinh(src), with the sign of src, also for a zero. It overflows where cosh does: the infinity of
+ * that sign and lumWarnOverflow. An infinity stays as it is, without a warning. A NaN gives a quiet
+ * NaN, but 64f A26 and A50 return it unchanged. */
+lumStatus LUM_CALL lumsSinh_32f_A11(const float* src, float* dst, int len);
+lumStatus LUM_CALL lumsSinh_32f_A21(const float* src, float* dst, int len);
+lumStatus LUM_CALL lumsSinh_32f_A24(const float* src, float* dst, int len);
+lumStatus LUM_CALL lumsSinh_64f_A26(const double* src, double* dst, int len);
+lumStatus LUM_CALL lumsSinh_64f_A50(const double* src, double* dst, int len);
+lumStatus LUM_CALL lumsSinh_64f_A53(const double* src, double* dst, int len);
+
+/* tanh(src), with the sign of src, also for a zero, and never above 1 in magnitude. It is exactly 1
+ * or -1 from a magnitude of 10 (32f) or 20 (64f) up, the infinities included. 32f makes a NaN
+ * quiet; 64f returns it unchanged. No warnings. */
+lumStatus LUM_CALL lumsTanh_32f_A11(const float* src, float* dst, int len);
+lumStatus LUM_CALL lumsTanh_32f_A21(const float* src, float* dst, int len);
+lumStatus LUM_CALL lumsTanh_32f_A24(const float* src, float* dst, int len);
+lumStatus LUM_CALL lumsTanh_64f_A26(const double* src, double* dst, int len);
+lumStatus LUM_CALL lumsTanh_64f_A50(const double* src, double* dst, int len);
+lumStatus LUM_CALL lumsTanh_64f_A53(const double* src, double* dst, int len);
+
 /* ---- Inverse hyperbolic functions ------------------------------------------------------------ */
 
 /* ---- Square roots and hypotenuse ------------------------------------------------------------- */

@@ -5,9 +5,8 @@
 
 namespace lumvm {
 
-// {high, low}: 2^(j/64) = high + low, with high cut to 45 bits. Row 64 repeats row 0, so that 64 -
-// j is an index too.
-alignas(16) inline constexpr double exp2Table64Trunc[65][2] = {
+// {high, low}: 2^(j/64) = high + low, with high cut to 45 bits.
+alignas(16) inline constexpr double exp2Table64Trunc[64][2] = {
     {0x1p0, 0.0},
     {0x1.02c9a3e778p0, 0x1.83b9bdf2b293ep-46},
     {0x1.059b0d31585p0, 0x1.d0eb9f1523adap-46},
@@ -72,7 +71,6 @@ alignas(16) inline constexpr double exp2Table64Trunc[65][2] = {
     {0x1.efa1bee615ap0, 0x1.3bb8fe90d496dp-47},
     {0x1.f50765b6e45p0, 0x1.019d3e12dd8a2p-46},
     {0x1.fa7c1819e9p0, 0x1.b05d214fce965p-45},
-    {0x1p0, 0.0},
 };
 
 }  // namespace lumvm

@@ -28,9 +28,8 @@ write_header("explog/tables/exp2_table64_rel.h", table(
 
 write_header("explog/tables/exp2_table64_trunc.h", table(
     "exp2Table64Trunc", "double",
-    [absolute_pair(x, to_bits(x, 45, TOWARD_ZERO)) for x in powers(64) + [mpf(1)]],
-    """{high, low}: 2^(j/64) = high + low, with high cut to 45 bits. Row 64 repeats row 0, so that
-    64 - j is an index too."""))
+    [absolute_pair(x, to_bits(x, 45, TOWARD_ZERO)) for x in powers(64)],
+    "{high, low}: 2^(j/64) = high + low, with high cut to 45 bits."))
 
 write_header("explog/tables/exp2_table128_float.h", table(
     "exp2Table128Float", "float",

@@ -5,6 +5,7 @@
 """
 
 import functools
+import itertools
 
 import mpmath
 from mpmath import mpf
@@ -68,3 +69,30 @@ def relative_error(f, coefficients, low, high, centre=0, density=4):
     """As absolute_error, for |P/f - 1|. Points where f is zero are left out."""
     samples = _samples(f, coefficients, low, high, centre, density)
     return max(abs(p / y - 1) for y, p in samples if y)
+
+
+def minimax(f, low, high, powers, centre=0, scale=None):
+    """The sum of the given powers of t with the least largest |P - f| / scale, by Remez exchange.
+
+    The error is relative unless `scale` is given, and points where the scale is zero are left out.
+    Without the power 0, t must not change sign. Powers that are not asked for get zeros.
+    """
+    powers = list(powers)
+    count = len(powers) + 1
+    # For each point of a grid: the powers of t, and f, all divided by the scale.
+    grid = [([(x - centre) ** k / s for k in powers], f(x) / s)
+            for x in check_points(low, high, 32 * count) if (s := (scale or f)(x))]
+    peaks = [grid[(2 * i + 1) * len(grid) // (2 * count)] for i in range(count)]
+    for _ in range(30):
+        *solution, level = mpmath.lu_solve(
+            [terms + [(-1) ** i] for i, (terms, _) in enumerate(peaks)], [y for _, y in peaks])
+        errors = [(mpmath.fdot(solution, point[0]) - point[1], point) for point in grid]
+        if max(abs(error) for error, _ in errors) < abs(level) * 1.000001:
+            by_power = dict(zip(powers, solution))
+            return [by_power.get(k, mpf(0)) for k in range(max(powers) + 1)]
+        runs = [max(run, key=lambda e: abs(e[0]))
+                for _, run in itertools.groupby(errors, key=lambda e: e[0] > 0)]
+        while len(runs) > count:
+            runs.pop(0 if abs(runs[0][0]) < abs(runs[-1][0]) else -1)
+        peaks = [point for _, point in runs]
+    raise ArithmeticError("the exchange does not settle")

@@ -1,0 +1,145 @@
+// tanh x in both precisions. The leading bits of |x| pick a segment, whose own polynomial gives
+// tanh |x| in double precision. The last segment reaches to infinity, and its polynomial is 1.
+#include "explog/tables/tanh_table32_fast.h"
+#include "explog/tables/tanh_table32_ha.h"
+#include "explog/tables/tanh_table32_la.h"
+#include "explog/tables/tanh_table64_ha.h"
+#include "explog/tables/tanh_table64_la.h"
+#include "frame/block_kernel.h"
+#include "frame/group_kernel.h"
+
+namespace lumvm {
+namespace {
+
+// Segment 0 lies below `first`; then each octave has `perOctave` equal ones, up to `last`.
+struct Segments {
+  double first;
+  unsigned perOctave;
+  double last;
+};
+
+Bits2 segmentOf(Double2 a, Segments segments) {
+  const int shift = fractionBits<double> - std::countr_zero(segments.perOctave);
+  const uint64_t origin = bitsOf(segments.first) - (uint64_t{1} << shift);
+  // In this order a NaN too is clamped.
+  const Double2 clamped = min(max(a, fromBits(origin)), segments.last);
+  return (bitsOf(clamped) - origin) >> shift;
+}
+
+// Polynomials in |x| itself: double precision has the bits to spare for their cancellation.
+template <const auto& table, Segments segments>
+struct Tanh32 {
+  static constexpr Guard guard{Sse::masked, X87::untouched};
+  static constexpr int blockSize = 4;
+  static constexpr Fallback fallback = Fallback::specialElements;
+
+  static Mask4 screen(Float4 x) { return magnitudeAtLeast(x, infinity<float>); }
+
+  static Float4 formula(Float4 x) {
+    // The sign goes in before the rounding to a float, which may be a directed one.
+    const auto tanh = [](Double2 wide) {
+      const Double2 a = abs(wide);
+      return orSign(horner(a, gather(table, segmentOf(a, segments))), signOf(wide));
+    };
+    return inDouble(tanh, x);
+  }
+
+  static Outcome<float> specialValueRoutine(float x) {
+    return {isNaN(x) ? quieted(x) : copySign(1.0f, x)};
+  }
+};
+
+// Polynomials in the distance from the segment's centre, which is exact. When rounding down, the
+// distance of 0 from 0 is -0, so the sign of x replaces the polynomial's rather than joining it.
+struct Tanh64 {
+  static Mask2 screen(Double2 x) { return highWordAtLeast(x, highWord(infinity<double>)); }
+
+  static Outcome<double> specialValueRoutine(double x) { return {isNaN(x) ? x : copySign(1.0, x)}; }
+};
+
+// Horner's rule is one long chain here, so two vectors take its steps in turn.
+struct Tanh64LA : Tanh64 {
+  static constexpr Guard guard{Sse::masked, X87::untouched};
+  static constexpr int groupSize = 4;
+  static constexpr int degree = 13;
+  static constexpr int centre = 14;  // its column
+
+  static Both<Double2> formula(Double2 x, Double2 y) {
+    constexpr Segments segments{0.125, 4, 20};
+    const auto c = gather(tanhTable64LA, segmentOf(abs(x), segments));
+    const auto d = gather(tanhTable64LA, segmentOf(abs(y), segments));
+    const Double2 t = abs(x) - c[centre];
+    const Double2 u = abs(y) - d[centre];
+    Double2 p = c[degree];
+    Double2 q = d[degree];
+#pragma GCC unroll 16
+    for (int k = degree - 1; k >= 0; --k) {
+      p = p * t + c[k];
+      q = q * u + d[k];
+    }
+    return {copySign(p, x), copySign(q, y)};
+  }
+
+  static bool tryGroup(Destination<double> out, Source<double> in) {
+    if (any(screen(in.vector(0)) | screen(in.vector(2)))) return false;
+    const auto [first, second] = formula(in.vector(0), in.vector(2));
+    out.store(0, first);
+    out.store(2, second);
+    return true;
+  }
+
+  static Outcome<double> specialValueRoutine(double x) {
+    if (!isFinite(x)) return Tanh64::specialValueRoutine(x);
+    return {onOneLane(formula, x, x).first};
+  }
+};
+
+// The last two steps of Horner's rule are carried in two parts.
+struct Tanh64HA : Tanh64 {
+  // The low half of a tiny x is subnormal.
+  static constexpr Guard guard{Sse::masked, X87::masked, Rounding::callers, Underflow::gradual};
+  static constexpr int blockSize = 4;
+  static constexpr Fallback fallback = Fallback::specialElements;
+  static constexpr int degree = 10;
+  static constexpr int constantLow = 11;  // their columns
+  static constexpr int centre = 12;
+
+  static Double2 formula(Double2 x) {
+    const auto c = gather(tanhTable64HA, segmentOf(abs(x), {0.125, 8, 20}));
+    const Double2 t = abs(x) - c[centre];
+    const TwoPart<Double2> slope = twoSum(hornerOver<2, degree>(t, c) * t, c[1]);
+
+    // Halves of 26 bits make the leading product exact.
+    const auto [slopeHigh, slopeRest] = cut<26>(slope.high);
+    const Double2 slopeLow = slope.low + slopeRest;
+    const auto [tHigh, tLow] = cut<26>(t);
+    const Double2 productLow = (slopeLow * tLow + tLow * slopeHigh) + tHigh * slopeLow;
+
+    const TwoPart<Double2> y = twoSum(slopeHigh * tHigh, c[0]);
+    return copySign(y.high + ((y.low + productLow) + c[constantLow]), x);
+  }
+};
+
+}  // namespace
+
+lumStatus LUM_CALL Tanh_32f_A24(const float* src, float* dst, int len) {
+  return blockKernel<Tanh32<tanhTable32HA, Segments{0.125, 4, 10}>>(src, dst, len);
+}
+
+lumStatus LUM_CALL Tanh_32f_A21(const float* src, float* dst, int len) {
+  return blockKernel<Tanh32<tanhTable32LA, Segments{0.03125, 16, 10}>>(src, dst, len);
+}
+
+lumStatus LUM_CALL Tanh_32f_A11(const float* src, float* dst, int len) {
+  return blockKernel<Tanh32<tanhTable32Fast, Segments{0.03125, 16, 10}>>(src, dst, len);
+}
+
+lumStatus LUM_CALL Tanh_64f_A53(const double* src, double* dst, int len) {
+  return blockKernel<Tanh64HA>(src, dst, len);
+}
+
+lumStatus LUM_CALL Tanh_64f_A50(const double* src, double* dst, int len) {
+  return groupKernel<Tanh64LA>(src, dst, len);
+}
+
+}  // namespace lumvm
