@@ -225,36 +225,56 @@ lumStatus LUM_CALL lumsPowx_64f_A26(const double* src, double b, double* dst, in
 lumStatus LUM_CALL lumsPowx_64f_A50(const double* src, double b, double* dst, int len);
 lumStatus LUM_CALL lumsPowx_64f_A53(const double* src, double b, double* dst, int len);
 
-/* ---- Circular functions, single precision ---------------------------------------------------- */
+/* ---- Circular functions ---------------------------------------------------------------------- */
 
 /* The sine, cosine and tangent of src radians, for finite arguments of any size. An infinity gives
- * a NaN and lumWarnDomain. Arguments above 10000 in magnitude (4000 in lumsSin_32f_A11), infinities
- * and NaNs take a slower method together with up to seven neighbours, whose results may then differ
- * within their class. So may a sine or cosine pass 1. Results are those of rounding to nearest,
- * whatever the caller's mode. */
+ * a NaN and lumWarnDomain. A sine or cosine may pass 1 within its class. Results are those of
+ * rounding to nearest, whatever the caller's mode.
+ *
+ * Large arguments and infinities take a slower method, and in most entry points NaNs do too. Up to
+ * seven neighbours (lumsTan_64f_A53: 63) may go with them, whose results then differ within their
+ * class. The magnitudes from which that happens, roughly:
+ *
+ *             32f                   A26 and A50   A53
+ *   Sin       10000 (A11: 4000)     2^24          90112
+ *   Cos       10000                 2^23          90112
+ *   Tan       10000                 128000        128000 */
 lumStatus LUM_CALL lumsSin_32f_A11(const float* src, float* dst, int len);
 lumStatus LUM_CALL lumsSin_32f_A21(const float* src, float* dst, int len);
 lumStatus LUM_CALL lumsSin_32f_A24(const float* src, float* dst, int len);
+lumStatus LUM_CALL lumsSin_64f_A26(const double* src, double* dst, int len);
+lumStatus LUM_CALL lumsSin_64f_A50(const double* src, double* dst, int len);
+lumStatus LUM_CALL lumsSin_64f_A53(const double* src, double* dst, int len);
 lumStatus LUM_CALL lumsCos_32f_A11(const float* src, float* dst, int len);
 lumStatus LUM_CALL lumsCos_32f_A21(const float* src, float* dst, int len);
 lumStatus LUM_CALL lumsCos_32f_A24(const float* src, float* dst, int len);
+lumStatus LUM_CALL lumsCos_64f_A26(const double* src, double* dst, int len);
+lumStatus LUM_CALL lumsCos_64f_A50(const double* src, double* dst, int len);
+lumStatus LUM_CALL lumsCos_64f_A53(const double* src, double* dst, int len);
 lumStatus LUM_CALL lumsTan_32f_A11(const float* src, float* dst, int len);
 lumStatus LUM_CALL lumsTan_32f_A21(const float* src, float* dst, int len);
 lumStatus LUM_CALL lumsTan_32f_A24(const float* src, float* dst, int len);
+lumStatus LUM_CALL lumsTan_64f_A26(const double* src, double* dst, int len);
+lumStatus LUM_CALL lumsTan_64f_A50(const double* src, double* dst, int len);
+lumStatus LUM_CALL lumsTan_64f_A53(const double* src, double* dst, int len);
 
-/* The sine and the cosine at once, under the same rules. An infinity gives two NaNs and one
- * lumWarnDomain. */
+/* The sine and the cosine at once, into two different arrays, under the rules of Cos; but A50 slows
+ * from 128000. An infinity gives two NaNs and one lumWarnDomain. */
 lumStatus LUM_CALL lumsSinCos_32f_A11(const float* src, float* dstSin, float* dstCos, int len);
 lumStatus LUM_CALL lumsSinCos_32f_A21(const float* src, float* dstSin, float* dstCos, int len);
 lumStatus LUM_CALL lumsSinCos_32f_A24(const float* src, float* dstSin, float* dstCos, int len);
+lumStatus LUM_CALL lumsSinCos_64f_A26(const double* src, double* dstSin, double* dstCos, int len);
+lumStatus LUM_CALL lumsSinCos_64f_A50(const double* src, double* dstSin, double* dstCos, int len);
+lumStatus LUM_CALL lumsSinCos_64f_A53(const double* src, double* dstSin, double* dstCos, int len);
 
-/* cos src + i sin src, under the same rules but without warnings: an infinity gives two NaNs and
- * lumOk. dst may not overlap src. */
+/* cos src + i sin src, under the rules of Cos; but A53 slows from 65536, and there are no warnings:
+ * an infinity gives two NaNs and lumOk. dst may not overlap src. */
 lumStatus LUM_CALL lumsCIS_32fc_A11(const float* src, Complex32f* dst, int len);
 lumStatus LUM_CALL lumsCIS_32fc_A21(const float* src, Complex32f* dst, int len);
 lumStatus LUM_CALL lumsCIS_32fc_A24(const float* src, Complex32f* dst, int len);
-
-/* ---- Circular functions, double precision ---------------------------------------------------- */
+lumStatus LUM_CALL lumsCIS_64fc_A26(const double* src, Complex64f* dst, int len);
+lumStatus LUM_CALL lumsCIS_64fc_A50(const double* src, Complex64f* dst, int len);
+lumStatus LUM_CALL lumsCIS_64fc_A53(const double* src, Complex64f* dst, int len);
 
 /* ---- Inverse circular functions -------------------------------------------------------------- */
 

@@ -19,6 +19,16 @@ Outcome<T> callout(double (*routine)(double), T x) {
 }
 
 template <std::floating_point T>
+Outcome<Both<T>> callout(Both<double> (*routine)(double), T x) {
+  if (isFinite(x)) {
+    const auto [sine, cosine] = routine(x);
+    return {{static_cast<T>(sine), static_cast<T>(cosine)}};
+  }
+  const auto [nan, status] = nonFiniteAngle(x);
+  return {{nan, nan}, status};
+}
+
+template <std::floating_point T>
 Outcome<T> sinCallout(T x) {
   return callout(scalarSin, x);
 }
@@ -35,18 +45,13 @@ Outcome<T> tanCallout(T x) {
 
 template <std::floating_point T>
 Outcome<Both<T>> sinCosCallout(T x) {
-  if (isFinite(x)) {
-    const auto [sine, cosine] = scalarSinCos(x);
-    return {{static_cast<T>(sine), static_cast<T>(cosine)}};
-  }
-  const auto [nan, status] = nonFiniteAngle(x);
-  return {{nan, nan}, status};
+  return callout(scalarSinCos, x);
 }
 
 // CIS never warns.
 template <std::floating_point T>
-Outcome<Complex<T>> cisCallout(T x) {
-  const auto [sine, cosine] = sinCosCallout(x).result;
+Outcome<Complex<T>> cisCallout(T x, Both<double> (*routine)(double) = scalarSinCos) {
+  const auto [sine, cosine] = callout(routine, x).result;
   return {{cosine, sine}};
 }
 

@@ -11,6 +11,11 @@ double scalarCos(double x);
 Both<double> scalarSinCos(double x);  // the sine, then the cosine
 double scalarTan(double x);
 
+// Those of the double-precision Fast kernels, for |x| >= 2^17. They give up a few bits.
+double sinScalar_64f_A26(double x);
+double cosScalar_64f_A26(double x);
+Both<double> sinCosScalar_64f_A26(double x);
+
 // Below 2^-252 the powers of x in the polynomials would underflow.
 constexpr bool isTinyAngle(double x) { return biasedExponent(x) < exponentBias<double> - 252; }
 

@@ -24,9 +24,13 @@ TableAngle<T> reducePi32(T x) {
   return reduceToTable(x, pi32StepsPerRadian, pi32Parts);
 }
 
+inline const auto& sinCosPi32Row(TableAngle<double> angle, unsigned quarterTurns) {
+  return sinCosPi32Table[(angle.j + quarterTurns * pi32QuarterTurn) & pi32RowMask];
+}
+
 // The terms of the sine of an angle that lies `quarterTurns` further on.
 inline SineTerms<double> sinCosPi32Step(TableAngle<double> angle, unsigned quarterTurns) {
-  return sineTerms(sinCosPi32Table[(angle.j + quarterTurns * pi32QuarterTurn) & pi32RowMask],
+  return sineTerms(sinCosPi32Row(angle, quarterTurns),
                    expandRemainder(angle.r, sineTaylor, cosineTaylor));
 }
 

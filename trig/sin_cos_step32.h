@@ -1,8 +1,7 @@
-// The single-precision sine and cosine step. With x = k pi/2 + r, two polynomials give sin r and
-// cos r, and k mod 4 tells which is which, and their signs.
+// The single-precision sine and cosine step: see quadrant_step.h.
 #pragma once
 
-#include "trig/reduction.h"
+#include "trig/quadrant_step.h"
 
 namespace lumvm {
 
@@ -17,21 +16,6 @@ constexpr double halfPiInTwoDoubles[] = {0x1.921fb5444p0, 0x1.68c234c4c6629p-39}
 constexpr float sineCoefficients32[] = {1.0f, -0x1.555546p-3f, 0x1.11073ap-7f, -0x1.9943ep-13f};
 constexpr float cosineCoefficients32[] = {1.0f, -0.5f, 0x1.55554ap-5f, -0x1.6c0c34p-10f,
                                           0x1.99eb9cp-16f};
-
-// The sine and the cosine of k pi/2 + r, from those of r.
-template <Real V>
-Both<V> turnByQuadrant(Multiple<V> quadrant, Both<V> ofRemainder) {
-  const auto [sine, cosine] =
-      exchangeWhere(quadrant.isOdd(), ofRemainder.first, ofRemainder.second);
-  const auto halfTurn = quadrant.template bitAsSign<1>();
-  return {flipSign(sine, halfTurn), flipSign(cosine, halfTurn ^ quadrant.signIfOdd())};
-}
-
-template <Real V, size_t m, size_t n>
-Both<V> sinCosPolynomials(V r, const ScalarOf<V> (&sine)[m], const ScalarOf<V> (&cosine)[n]) {
-  const V z = r * r;
-  return {horner(z, sine) * r, horner(z, cosine)};
-}
 
 // The sine, then the cosine, for |x| <= moderateAngleBound32.
 inline Both<Float4> sinCosStep32(Float4 x) {

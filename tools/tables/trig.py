@@ -66,8 +66,9 @@ def write_sine_table(steps, ctype, rows):
         of two or zero."""))
 
 
-write_sine_table(32, "double",
-                 with_negative_zeros(sine_rows(32, to_double, nearest_power, to_float)))
+for steps in 32, 64:
+    write_sine_table(steps, "double",
+                     with_negative_zeros(sine_rows(steps, to_double, nearest_power, to_float)))
 write_sine_table(128, "float", sine_rows(128, to_float, nearest_power_by_ratio, to_float))
 write_sine_table(256, "double",
                  sine_rows(256, to_double, nearest_power, lambda x: to_float(x, TOWARD_ZERO)))
