@@ -77,20 +77,31 @@ inline Float4 modulusByEstimate(Float4 x, Float4 y) {
   return unless(s == 0.0f, rsqrtEstimate(s)) * s;
 }
 
-// In double precision: with t near 1/sqrt(s) and e = s t^2 - 1, sqrt(s) = s t (1 + e)^(-1/2).
+// By a series: with t near 1/sqrt(s) and e = s t^2 - 1, sqrt(s) = s t (1 + e)^(-1/2).
 
 // (1 + e)^(-1/2) - 1, up to e^degree.
-template <size_t degree>
-Double2 rootCorrection(Double2 e) {
-  constexpr double binomial[] = {1.0, -1.0 / 2, 3.0 / 8, -5.0 / 16, 35.0 / 128, -63.0 / 256};
+template <size_t degree, class V>
+V rootCorrection(V e) {
+  constexpr ScalarOf<V> binomial[] = {1.0, -1.0 / 2, 3.0 / 8, -5.0 / 16, 35.0 / 128, -63.0 / 256};
   return e * hornerOver<1, degree>(e, binomial);
 }
 
-// The root of a sum in two parts. As t and the high part are short, their products are exact.
+// e for a sum in two parts. As t and the high part are short, the leading product loses little.
+template <class V>
+V seedError(TwoPart<V> s, V t) {
+  const V square = t * t;
+  return (s.high * square - ScalarOf<V>(1)) + s.low * square;
+}
+
+// s t (1 + correction), where `parts` add up to s. The exact product of the high part comes last.
+template <class V>
+V correctedRoot(V s, TwoPart<V> parts, V t, V correction) {
+  return parts.high * t + (parts.low * t + (correction * t) * s);
+}
+
+// The root of a sum in two parts.
 inline Double2 rootBySeries(TwoPart<Double2> s, Double2 t) {
-  const Double2 square = t * t;
-  const Double2 e = (s.high * square - 1.0) + s.low * square;
-  return s.high * t + (s.low * t + (rootCorrection<5>(e) * t) * (s.high + s.low));
+  return correctedRoot(s.high + s.low, s, t, rootCorrection<5>(seedError(s, t)));
 }
 
 // The single-precision estimate of 1/sqrt(s), which serves from 2^-67 to about 2^66.

@@ -5,14 +5,6 @@
 
 namespace lumvm {
 
-inline Mask4 notPositiveNormal(Float4 x) {
-  return outside(x, smallestNormal<float>, largestFinite<float>);
-}
-
-inline Mask2 notPositiveNormal(Double2 x) {
-  return highWordOutside(x, highWord(smallestNormal<double>), highWord(largestFinite<double>));
-}
-
 // The logarithm of any x, given one for positive finite numbers.
 template <class T, class Logarithm>
 Outcome<T> logOfAnyValue(T x, Logarithm logarithm) {

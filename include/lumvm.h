@@ -196,6 +196,53 @@ lumStatus LUM_CALL lumsTanh_64f_A53(const double* src, double* dst, int len);
 
 /* ---- Square roots and hypotenuse ------------------------------------------------------------- */
 
+/* Most of these functions start from the processor's estimate of 1/sqrt(x), so their last bits
+ * differ between processor models, and a root that is exact need not come out so. They keep
+ * subnormals whatever the caller's underflow modes. */
+
+/* The square root. A zero and +infinity stay as they are. A number below zero gives a NaN and
+ * lumWarnDomain. */
+lumStatus LUM_CALL lumsSqrt_32f_A11(const float* src, float* dst, int len);
+lumStatus LUM_CALL lumsSqrt_32f_A21(const float* src, float* dst, int len);
+lumStatus LUM_CALL lumsSqrt_32f_A24(const float* src, float* dst, int len);
+lumStatus LUM_CALL lumsSqrt_64f_A26(const double* src, double* dst, int len);
+lumStatus LUM_CALL lumsSqrt_64f_A50(const double* src, double* dst, int len);
+lumStatus LUM_CALL lumsSqrt_64f_A53(const double* src, double* dst, int len);
+
+/* 1 / sqrt(src). A zero gives an infinity of its sign and lumWarnSingularity; a number below zero
+ * gives a NaN and lumWarnDomain; +infinity gives +0. A24 works in blocks of eight elements: the
+ * last bit of a result may depend on its block, and a block that has both warnings returns
+ * lumWarnDomain. A26 and A50 are one function. */
+lumStatus LUM_CALL lumsInvSqrt_32f_A11(const float* src, float* dst, int len);
+lumStatus LUM_CALL lumsInvSqrt_32f_A21(const float* src, float* dst, int len);
+lumStatus LUM_CALL lumsInvSqrt_32f_A24(const float* src, float* dst, int len);
+lumStatus LUM_CALL lumsInvSqrt_64f_A26(const double* src, double* dst, int len);
+lumStatus LUM_CALL lumsInvSqrt_64f_A50(const double* src, double* dst, int len);
+lumStatus LUM_CALL lumsInvSqrt_64f_A53(const double* src, double* dst, int len);
+
+/* src to the power 3/2. A zero gives +0, but A11 and A26 keep its sign; +infinity stays. A number
+ * below zero gives a NaN and lumWarnDomain. Results overflow and underflow without a warning. A53
+ * leaves a signalling NaN as it is. */
+lumStatus LUM_CALL lumsPow3o2_32f_A11(const float* src, float* dst, int len);
+lumStatus LUM_CALL lumsPow3o2_32f_A21(const float* src, float* dst, int len);
+lumStatus LUM_CALL lumsPow3o2_32f_A24(const float* src, float* dst, int len);
+lumStatus LUM_CALL lumsPow3o2_64f_A26(const double* src, double* dst, int len);
+lumStatus LUM_CALL lumsPow3o2_64f_A50(const double* src, double* dst, int len);
+lumStatus LUM_CALL lumsPow3o2_64f_A53(const double* src, double* dst, int len);
+
+/* sqrt(src1^2 + src2^2), which overflows or underflows only if the result does. An infinity gives
+ * +infinity, even beside a NaN. No warnings. A21 equals A24, and A50 equals A53; their last bit may
+ * depend on an element's position and neighbours, and their error is at most 1.5 ulp: it exceeds
+ * 1 ulp only where the sum of squares is barely a normal number.
+ * A11 holds only for zero and for results from 2^-63 to 2^64. Above that range, and for an
+ * infinity, it gives a NaN; below it, +infinity or +0. */
+lumStatus LUM_CALL lumsHypot_32f_A11(const float* src1, const float* src2, float* dst, int len);
+lumStatus LUM_CALL lumsHypot_32f_A21(const float* src1, const float* src2, float* dst, int len);
+lumStatus LUM_CALL lumsHypot_32f_A24(const float* src1, const float* src2, float* dst, int len);
+lumStatus LUM_CALL lumsHypot_64f_A26(const double* src1, const double* src2, double* dst, int len);
+lumStatus LUM_CALL lumsHypot_64f_A50(const double* src1, const double* src2, double* dst, int len);
+lumStatus LUM_CALL lumsHypot_64f_A53(const double* src1, const double* src2, double* dst, int len);
+
 /* ---- Cube roots ------------------------------------------------------------------------------ */
 
 /* ---- Powers ---------------------------------------------------------------------------------- */

@@ -205,6 +205,14 @@ inline Mask2 highWordOutside(Double2 x, uint32_t first, uint32_t last) {
   return asMask2(outside(highWords(x), first, last));
 }
 
+inline Mask4 notPositiveNormal(Float4 x) {
+  return outside(x, smallestNormal<float>, largestFinite<float>);
+}
+
+inline Mask2 notPositiveNormal(Double2 x) {
+  return highWordOutside(x, highWord(smallestNormal<double>), highWord(largestFinite<double>));
+}
+
 // The lanes whose sign bit is set.
 inline Mask4 isNegative(Float4 x) {
   return {fromBits(asUnsigned(asSigned(bitsOf(x)) >> 31)).native};
