@@ -245,6 +245,37 @@ lumStatus LUM_CALL lumsHypot_64f_A53(const double* src1, const double* src2, dou
 
 /* ---- Cube roots ------------------------------------------------------------------------------ */
 
+/* The real cube root, with the sign of src. Zeros and infinities give themselves; there are no
+ * warnings. In A11 and A21 a zero, subnormal, infinity or NaN gives up to seven neighbours the
+ * results of A24. With denormals-are-zero set, the 32f forms take a subnormal for a zero. */
+lumStatus LUM_CALL lumsCbrt_32f_A11(const float* src, float* dst, int len);
+lumStatus LUM_CALL lumsCbrt_32f_A21(const float* src, float* dst, int len);
+lumStatus LUM_CALL lumsCbrt_32f_A24(const float* src, float* dst, int len);
+lumStatus LUM_CALL lumsCbrt_64f_A26(const double* src, double* dst, int len);
+lumStatus LUM_CALL lumsCbrt_64f_A50(const double* src, double* dst, int len);
+lumStatus LUM_CALL lumsCbrt_64f_A53(const double* src, double* dst, int len);
+
+/* The reciprocal of the real cube root, with the sign of src. A zero gives the infinity of its sign
+ * and lumWarnSingularity; an infinity gives the zero of its sign. A11 and A21 return a NaN
+ * unchanged, even a signalling one. */
+lumStatus LUM_CALL lumsInvCbrt_32f_A11(const float* src, float* dst, int len);
+lumStatus LUM_CALL lumsInvCbrt_32f_A21(const float* src, float* dst, int len);
+lumStatus LUM_CALL lumsInvCbrt_32f_A24(const float* src, float* dst, int len);
+lumStatus LUM_CALL lumsInvCbrt_64f_A26(const double* src, double* dst, int len);
+lumStatus LUM_CALL lumsInvCbrt_64f_A50(const double* src, double* dst, int len);
+lumStatus LUM_CALL lumsInvCbrt_64f_A53(const double* src, double* dst, int len);
+
+/* |src|^(2/3), the square of the real cube root. Either zero gives +0, either infinity +infinity;
+ * there are no warnings. In A11 and A21 a zero, subnormal, infinity or NaN may change the results
+ * of up to seven neighbours within their class, and with denormals-are-zero set they take a
+ * subnormal for a zero. */
+lumStatus LUM_CALL lumsPow2o3_32f_A11(const float* src, float* dst, int len);
+lumStatus LUM_CALL lumsPow2o3_32f_A21(const float* src, float* dst, int len);
+lumStatus LUM_CALL lumsPow2o3_32f_A24(const float* src, float* dst, int len);
+lumStatus LUM_CALL lumsPow2o3_64f_A26(const double* src, double* dst, int len);
+lumStatus LUM_CALL lumsPow2o3_64f_A50(const double* src, double* dst, int len);
+lumStatus LUM_CALL lumsPow2o3_64f_A53(const double* src, double* dst, int len);
+
 /* ---- Powers ---------------------------------------------------------------------------------- */
 
 /* src1^src2. The first of these that applies decides:

@@ -1,6 +1,6 @@
-// The reduction for fractional powers in double precision. The significand of x is c (1 + r), where
-// c is the centre of its thirty-second of [1, 2), so that a power of it is a tabulated power of c
-// times a short polynomial in r.
+// The reduction for fractional powers. The significand of x is c (1 + r), where c is the centre of
+// its thirty-second of [1, 2), so that a power of it is a tabulated power of c times a short
+// polynomial in r.
 #pragma once
 
 #include "frame/simd/simd.h"
@@ -8,19 +8,25 @@
 
 namespace lumvm {
 
+template <class T>
 struct CentreReduction {
-  Double2 r;  // at most 1/65 in magnitude
-  Bits2 j;    // 0 to 31: c = 1 + (2j + 1)/64
+  Vector<T> r;          // at most 1/65 in magnitude
+  Vector<BitsOf<T>> j;  // 0 to 31: c = 1 + (2j + 1)/64
 };
 
-// Reads only the fraction of x, so it takes any input.
-inline CentreReduction reduceToCentre(Double2 x) {
-  const Bits2 fraction = bitsOf(x) & fractionField<double>;
-  const Double2 significand = fromBits(fraction | bitsOf(1.0));
-  const Double2 centre = fromBits(bitsOf(leadingBits<6>(significand)) | bitsOf(1 + 0x1p-6));
-  const Bits2 j = fraction >> (fractionBits<double> - 5);
+// `rcpTable` holds -1/c. Reads only the fraction of x, so it takes any input.
+template <class T>
+CentreReduction<T> reduceToCentre(Vector<T> x, const T (&rcpTable)[32]) {
+  const auto fraction = bitsOf(x) & fractionField<T>;
+  const Vector<T> significand = fromBits(fraction | bitsOf(T{1}));
+  const Vector<T> centre = fromBits(bitsOf(leadingBits<6>(significand)) | bitsOf(T{1 + 0x1p-6}));
+  const auto j = fraction >> (fractionBits<T> - 5);
   // The difference is exact.
-  return {(centre - significand) * gather(pow3o2RcpTable, j), j};
+  return {(centre - significand) * gather(rcpTable, j), j};
+}
+
+inline CentreReduction<double> reduceToCentre(Double2 x) {
+  return reduceToCentre(x, pow3o2RcpTable);
 }
 
 }  // namespace lumvm

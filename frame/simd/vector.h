@@ -168,6 +168,11 @@ inline Bits2 multiplyLowWords(Bits2 a, Bits2 b) {
   return (Bits2::Native)_mm_mul_epu32((__m128i)a.native, (__m128i)b.native);
 }
 
+// The upper 16 bits of the unsigned product, for each 16-bit half of each lane.
+inline Bits4 multiplyHalvesHigh(Bits4 a, Bits4 b) {
+  return (Bits4::Native)_mm_mulhi_epu16((__m128i)a.native, (__m128i)b.native);
+}
+
 inline Float4 sqrt(Float4 x) { return _mm_sqrt_ps(x.native); }
 inline Double2 sqrt(Double2 x) { return _mm_sqrt_pd(x.native); }
 
