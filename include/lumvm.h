@@ -119,6 +119,78 @@ lumStatus LUM_CALL lumsAbs_64fc_A53(const Complex64f* src, double* dst, int len)
 lumStatus LUM_CALL lumsConj_32fc_A24(const Complex32f* src, Complex32f* dst, int len);
 lumStatus LUM_CALL lumsConj_64fc_A53(const Complex64f* src, Complex64f* dst, int len);
 
+/* src1 + src2 and src1 - src2: one IEEE operation for each part, in the caller's rounding and
+ * underflow modes. A part that overflows to an infinity gives lumWarnOverflow, unless an operand
+ * has an infinite part or, in 32fc only, a NaN part. */
+lumStatus LUM_CALL lumsAdd_32fc_A24(const Complex32f* src1, const Complex32f* src2, Complex32f* dst,
+                                    int len);
+lumStatus LUM_CALL lumsAdd_64fc_A53(const Complex64f* src1, const Complex64f* src2, Complex64f* dst,
+                                    int len);
+lumStatus LUM_CALL lumsSub_32fc_A24(const Complex32f* src1, const Complex32f* src2, Complex32f* dst,
+                                    int len);
+lumStatus LUM_CALL lumsSub_64fc_A53(const Complex64f* src1, const Complex64f* src2, Complex64f* dst,
+                                    int len);
+
+/* src1 * src2 and src1 * conj(src2). LA and HA are one function: each part is within 0.501 ulp,
+ * however nearly its two products cancel, with no overflow or underflow on the way. A part that
+ * overflows from finite operands gives lumWarnOverflow; there is no other warning. An operand with
+ * an infinite part is infinite, even beside a NaN. Its product with a non-zero or infinite operand
+ * has infinite parts, but a NaN where the direction has a zero: (inf, 1) * (2, 0) is (inf, NaN).
+ * Every other product with an infinite or NaN part is (NaN, NaN).
+ *
+ * A11 and A26 are plain arithmetic, with no special values and no warnings. Their error is relative
+ * to the modulus of the result, and their range is limited: |src1| |src2| is zero or lies from
+ * 2^-112 to 2^125 (A11), or from 2^-994 to 2^1021 (A26). */
+lumStatus LUM_CALL lumsMul_32fc_A11(const Complex32f* src1, const Complex32f* src2, Complex32f* dst,
+                                    int len);
+lumStatus LUM_CALL lumsMul_32fc_A21(const Complex32f* src1, const Complex32f* src2, Complex32f* dst,
+                                    int len);
+lumStatus LUM_CALL lumsMul_32fc_A24(const Complex32f* src1, const Complex32f* src2, Complex32f* dst,
+                                    int len);
+lumStatus LUM_CALL lumsMul_64fc_A26(const Complex64f* src1, const Complex64f* src2, Complex64f* dst,
+                                    int len);
+lumStatus LUM_CALL lumsMul_64fc_A50(const Complex64f* src1, const Complex64f* src2, Complex64f* dst,
+                                    int len);
+lumStatus LUM_CALL lumsMul_64fc_A53(const Complex64f* src1, const Complex64f* src2, Complex64f* dst,
+                                    int len);
+lumStatus LUM_CALL lumsMulByConj_32fc_A11(const Complex32f* src1, const Complex32f* src2,
+                                          Complex32f* dst, int len);
+lumStatus LUM_CALL lumsMulByConj_32fc_A21(const Complex32f* src1, const Complex32f* src2,
+                                          Complex32f* dst, int len);
+lumStatus LUM_CALL lumsMulByConj_32fc_A24(const Complex32f* src1, const Complex32f* src2,
+                                          Complex32f* dst, int len);
+lumStatus LUM_CALL lumsMulByConj_64fc_A26(const Complex64f* src1, const Complex64f* src2,
+                                          Complex64f* dst, int len);
+lumStatus LUM_CALL lumsMulByConj_64fc_A50(const Complex64f* src1, const Complex64f* src2,
+                                          Complex64f* dst, int len);
+lumStatus LUM_CALL lumsMulByConj_64fc_A53(const Complex64f* src1, const Complex64f* src2,
+                                          Complex64f* dst, int len);
+
+/* src1 / src2. LA and HA are one function: each part is within 0.501 ulp, with no overflow or
+ * underflow on the way; in 64fc a part below 2^-1010 is within 1.5 ulp, and the caller's
+ * flush-to-zero modes have no effect. A part that overflows from finite operands gives
+ * lumWarnOverflow; there is no other warning, not even for a zero divisor, which multiplies each
+ * part of src1 by an infinity with the sign of its own real part. An operand with an infinite part
+ * is infinite, even beside a NaN: infinite / finite has infinite parts, but a NaN where the
+ * direction has a zero, and finite / infinite has signed zeros. Every other quotient with an
+ * infinite or NaN part is (NaN, NaN).
+ *
+ * A11 and A26 are plain arithmetic, with no warnings; a zero divisor gives (NaN, NaN). Their error
+ * is relative to the modulus of the result, and their range is limited: |src2|^2 and, unless it is
+ * zero, |src1| |src2| lie within the range of Mul, and the quotient does not exceed it. */
+lumStatus LUM_CALL lumsDiv_32fc_A11(const Complex32f* src1, const Complex32f* src2, Complex32f* dst,
+                                    int len);
+lumStatus LUM_CALL lumsDiv_32fc_A21(const Complex32f* src1, const Complex32f* src2, Complex32f* dst,
+                                    int len);
+lumStatus LUM_CALL lumsDiv_32fc_A24(const Complex32f* src1, const Complex32f* src2, Complex32f* dst,
+                                    int len);
+lumStatus LUM_CALL lumsDiv_64fc_A26(const Complex64f* src1, const Complex64f* src2, Complex64f* dst,
+                                    int len);
+lumStatus LUM_CALL lumsDiv_64fc_A50(const Complex64f* src1, const Complex64f* src2, Complex64f* dst,
+                                    int len);
+lumStatus LUM_CALL lumsDiv_64fc_A53(const Complex64f* src1, const Complex64f* src2, Complex64f* dst,
+                                    int len);
+
 /* ---- Exponentials ---------------------------------------------------------------------------- */
 
 /* e^src. From 88.7228394 up: +infinity and lumWarnOverflow. From -87.3365479 down: a subnormal or

@@ -1,0 +1,258 @@
+#include <cmath>
+
+#include "tests/rig/function_table.h"
+
+namespace rig {
+namespace {
+
+constexpr unsigned full = HA | LA;
+constexpr Bounds nearlyRounded{.ha = 0.501, .la = 0.501};
+const Values undefined = {anyNaN, anyNaN};
+
+struct Precision {
+  bool single;
+  double largest;
+  double smallestNormal;
+  // The range of the Fast products.
+  double fastLow, fastHigh;
+};
+
+constexpr Precision floats{true, largest32, 0x1p-126, 0x1p-112, 0x1p125};
+constexpr Precision doubles{false, largest64, 0x1p-1022, 0x1p-994, 0x1p1021};
+
+std::vector<Case> operator+(std::vector<Case> cases, const std::vector<Case>& more) {
+  cases.insert(cases.end(), more.begin(), more.end());
+  return cases;
+}
+
+// The same cases for a twin function, with the parts of the second operand from `first` on negated.
+std::vector<Case> negatedFrom(int first, std::vector<Case> cases) {
+  for (Case& c : cases) {
+    for (int k = first; k < 4; ++k) c.input[k].number = -c.input[k].number;
+  }
+  return cases;
+}
+
+// Sums and differences.
+
+std::vector<Case> addCases(Precision p) {
+  const double big = p.largest;
+  return {{{big, 1, big, 1}, {inf, 2}, lumWarnOverflow},
+          {{0.0, -big, 1, -big}, {1, -inf}, lumWarnOverflow},
+          {{big, 1, big, 1}, {big, 2}, lumOk, HA, roundingTowardZero},
+          {{anyNaN, big, 1, big}, {anyNaN, inf}, p.single ? lumOk : lumWarnOverflow},
+          {{big, 1, big, inf}, {inf, inf}},
+          {{inf, 0.0, -inf, 0.0}, {anyNaN, 0.0}},
+          {{-0.0, 1, -0.0, -1}, {-0.0, 0.0}}};
+}
+
+Row sum(Reference reference, std::vector<Case> cases) {
+  return {.reference = reference,
+          .ordinary = uniform(-100, 100),
+          .regions = {eitherSign(around(1))},
+          .bounds = correctlyRounded,
+          .cases = cases};
+}
+
+// Products and quotients.
+
+// Operands of the given sizes for which one part of the result cancels, by up to twice the
+// precision: (x + d)(x - d) is very near x x.
+Region cancelling(Draw sizeOfA, Draw sizeOfB) {
+  return Region::joint([=](Random& random) {
+    const double x = random.step(random.uniform(1, 1.4), 0);
+    const int d = random.below(2 << random.below(random.single() ? 12 : 28));
+    Point p = {random.step(x, d), x, random.step(x, -d), x};
+    if (random.below(2)) {
+      p[1] = random.step(random.uniform(1, 1.4), 0);
+      p[3] = p[0] * p[2] / p[1];
+    }
+    if (random.below(2)) std::swap(p[2], p[3]);
+    const int exponents[] = {std::ilogb(sizeOfA(random)), std::ilogb(sizeOfB(random))};
+    for (int k = 0; k < 4; ++k) p[k] = std::ldexp(random.below(2) ? p[k] : -p[k], exponents[k / 2]);
+    return p;
+  });
+}
+
+std::vector<Region> productRegions(Precision p) {
+  const Draw anySize = binades(p.smallestNormal, p.largest / 4);
+  const double root = std::sqrt(p.smallestNormal);
+  // The squares of the small lie around the subnormals, and those of the large around overflow.
+  const Draw small = eitherSign(binades(root * 0x1p-30, root * 0x1p5));
+  const Draw large = eitherSign(binades(0x1p-3 / root, 0x1p30 / root));
+  std::vector<Region> regions = {cancelling(constant(1), constant(1)),
+                                 cancelling(anySize, anySize),
+                                 small,
+                                 large,
+                                 {small, small, large, large},
+                                 {large, large, small, small},
+                                 oneOf({constant(0), anyFinite(), uniform(-2, 2)})};
+  if (!p.single) {
+    // The ends of the vector formulas' range.
+    const Draw lowest = binades(0x1p-461, 0x1p-455);
+    const Draw highest = oneOf({binades(0x1p440, 0x1p473), binades(0x1p509, 0x1p512)});
+    regions.insert(regions.end(), {cancelling(lowest, lowest), cancelling(lowest, highest),
+                                   cancelling(highest, highest)});
+  }
+  return regions;
+}
+
+long double modulus(double re, double im) { return hypotl(re, im); }
+
+bool inFastRange(Precision p, long double x) {
+  return x == 0 || (x >= p.fastLow && x <= p.fastHigh);
+}
+
+std::vector<Case> mulCases(Precision p) {
+  const double big = p.largest;
+  return {{{1, 2, 3, 4}, {-5, 10}},
+          {{0.0, 1, 1, 1}, {-1, 1}},
+          {{-0.0, 0.0, 1, 1}, {-0.0, 0.0}},
+          {{3, 3, 5, 5}, {0.0, 30}},
+          {{big, big, 2, 0.0}, {inf, inf}, lumWarnOverflow, full},
+          {{big, big, 1, -1}, {inf, 0.0}, lumWarnOverflow, full},
+          {{-big, -big, 1e10, 1e10}, {0.0, -inf}, lumWarnOverflow, full},
+          {{big, big, 1e10, 1e10}, {anyNaN, inf}, lumOk, Fast},
+          // Infinities and NaNs.
+          {{inf, 0.0, 0.0, 1}, {anyNaN, inf}},
+          {{inf, 1, 2, 0.0}, {inf, anyNaN}},
+          {{inf, anyNaN, 1, 0.0}, {inf, anyNaN}, lumOk, full},
+          {{inf, inf, inf, anyNaN}, {inf, inf}, lumOk, full},
+          {{inf, inf, inf, anyNaN}, undefined, lumOk, Fast},
+          {{-inf, 2, 3, -4}, {-inf, inf}},
+          {{2, -3, 0.0, -inf}, {-inf, -inf}},
+          {{inf, 0.0, anyNaN, 1}, undefined},
+          {{0.0, 0.0, inf, 0.0}, undefined},
+          {{1, 1, anyNaN, 0.0}, undefined}};
+}
+
+std::vector<Case> mulCases64() {
+  const double x = 1 + 0x1p-26, y = 1 + 0x1p-27;  // x y lies halfway between two doubles
+  const double even = 1 + 0x3p-27, odd = even + 0x1p-52, tiny = 0x1p-500;
+  return mulCases(doubles) +
+         std::vector<Case>{
+             {{x, -0x1p-60, y, 1}, {odd, accurate}, lumOk, full},
+             // A scaled sum leaves out a product that is 80 binades below the other.
+             {{x * tiny, -0x1p-579, y, 1}, {odd * tiny, accurate}, lumOk, full},
+             {{x * tiny, -0x1p-580, y, 1}, {even * tiny, accurate}, lumOk, full},
+             {{1e-160, 1e-160, 1e-150, 1e-150}, {0.0, 2e-310}, lumOk, full},
+             {{1e-160, 3e-170, 1e-150, 1e-150}, {9.999999997e-311, 1.0000000003e-310}, lumOk, full},
+             {{-1e-300, 1e-300, 1e-300, 2e-300}, {-0.0, -0.0}, lumOk, full}};
+}
+
+Row product(Precision p, Reference reference, std::vector<Case> cases) {
+  return {.reference = reference,
+          .ordinary = uniform(-100, 100),
+          .regions = productRegions(p),
+          .bounds = nearlyRounded,
+          .allowance =
+              [=](Accuracy accuracy, const Point& z, const Exact&, int) {
+                const long double size = modulus(z[0], z[1]) * modulus(z[2], z[3]);
+                return accuracy != Fast || inFastRange(p, size) ? 1 : unclaimed;
+              },
+          .limits = p.single ? "A11 holds for |src1| |src2| from 2^-112 to 2^125."
+                             : "A26 holds for |src1| |src2| from 2^-994 to 2^1021.",
+          .againstModulus = Fast,
+          .cases = cases};
+}
+
+// MPC's product and quotient slow down when the parts differ widely in size. These don't.
+long double sumOfProducts(double a, double b, double c, double d, mpfr_ptr divisor) {
+  Big sum(0, 128), part;
+  mpfr_fmma(sum, Big(a), Big(b), Big(c), Big(d), MPFR_RNDN);
+  mpfr_div(part, sum, divisor, MPFR_RNDN);
+  return part.rounded();
+}
+
+Exact timesConjOver(const Point& z, mpfr_ptr divisor) {
+  return {sumOfProducts(z[0], z[2], z[1], z[3], divisor),
+          sumOfProducts(z[1], z[2], -z[0], z[3], divisor)};
+}
+
+Exact timesConj(const Point& z) { return timesConjOver(z, Big(1)); }
+Exact times(const Point& z) { return timesConj({z[0], z[1], z[2], -z[3]}); }
+
+Exact over(const Point& z) {
+  if (z[2] == 0 && z[3] == 0)
+    return {z[0] * std::copysign(inf, z[2]), z[1] * std::copysign(inf, z[2])};
+  Big re(z[2]), im(z[3]), square(0, 128);
+  mpfr_fmma(square, re, re, im, im, MPFR_RNDN);
+  return timesConjOver(z, square);
+}
+
+std::vector<Case> divCases(Precision p) {
+  const double big = p.largest, subnormal = p.smallestNormal / 128;
+  return {{{1, 2, 3, 4}, {0.44, 0.08}, lumOk, full},
+          {{-6, 0.0, -3, 0.0}, {2, 0.0}, lumOk, full},
+          {{6, 0.0, -3, 0.0}, {-2, -0.0}, lumOk, full},
+          {{3, 3, 1, 1}, {3, 0.0}, lumOk, full},
+          {{big, big, 0.5, 0.5}, {inf, 0.0}, lumWarnOverflow, full},
+          {{big, big, 1e-5, 0.0}, {inf, inf}, lumWarnOverflow, full},
+          {{big, big, 1e-5, 0.0}, {inf, inf}, lumOk, Fast},
+          {{1, 2, subnormal, subnormal}, {inf, accurate}, lumWarnOverflow, full},
+          {{big, subnormal, subnormal, big}, {0.0, -1}, lumOk, full},
+          // Zero divisors.
+          {{1, 1, 0.0, 0.0}, {inf, inf}, lumOk, full},
+          {{1, 1, 0.0, 0.0}, undefined, lumOk, Fast},
+          {{-2, 0.0, -0.0, 0.0}, {inf, anyNaN}, lumOk, full},
+          {{1.5, -2.5, 0.0, -0.0}, {inf, -inf}, lumOk, full},
+          {{inf, anyNaN, 0.0, 0.0}, {inf, anyNaN}, lumOk, full},
+          {{0.0, 0.0, 0.0, 0.0}, undefined},
+          {{1.5, anyNaN, 0.0, 0.0}, undefined},
+          // Infinities and NaNs.
+          {{inf, 1, 2, 3}, {inf, -inf}},
+          {{inf, anyNaN, 1, 1}, {inf, -inf}, lumOk, full},
+          {{inf, inf, 1.5, -2.5}, {-inf, inf}, lumOk, full},
+          {{1, 1, inf, 2}, {0.0, 0.0}, lumOk, full},
+          {{-1, 1, inf, -inf}, {-0.0, 0.0}, lumOk, full},
+          {{big, big, inf, inf}, {0.0, 0.0}, lumOk, full},
+          {{big, 1, inf, inf}, {0.0, -0.0}, lumOk, full, roundingUp},
+          {{inf, 1, inf, 1}, undefined},
+          {{1, 1, anyNaN, 1}, undefined}};
+}
+
+std::vector<Case> divCases64() {
+  const double x = 1 + 0x1p-52, tiny = 0x1p-500;
+  return divCases(doubles) +
+         std::vector<Case>{
+             // 2^-80 below a midpoint, and on it once the scaled path has left out b.im^2.
+             {{x, 0x1p-13, 1, 0x1p-40}, {x, accurate}, lumOk, full},
+             {{x * tiny, 0x1p-513, 1, 0x1p-40}, {(x + 0x1p-52) * tiny, accurate}, lumOk, full},
+             {{1e-300, 1e-300, 1e10, 1e10}, {1e-310, 0.0}, lumOk, full},
+             {{1e300, 1e300, 1e-300, 1e-300}, {inf, 0.0}, lumWarnOverflow, full},
+             // The numerator cancels to 2^-104 of its products.
+             {{0x1.8000000000001p-459, 0x1.8p-459, 0x1.7ffffffffffffp450, -0x1.8p450},
+              {accurate, accurate},
+              lumOk,
+              full,
+              flushToZero}};
+}
+
+Row quotient(Precision p, std::vector<Case> cases) {
+  Row row = product(p, over, cases);
+  row.allowance = [=](Accuracy accuracy, const Point& z, const Exact& exact, int part) -> double {
+    if (accuracy != Fast) return !p.single && std::fabs(exact[part]) < 0x1p-1010L ? 3 : 1;
+    const long double a = modulus(z[0], z[1]), b = modulus(z[2], z[3]);
+    return inFastRange(p, a * b) && inFastRange(p, b * b) && a / b <= p.fastHigh ? 1 : unclaimed;
+  };
+  row.limits = p.single ? "A11 holds for |src1| |src2| and |src2|^2 from 2^-112 to 2^125, and a "
+                          "quotient up to 2^125."
+                        : "A26 holds for |src1| |src2| and |src2|^2 from 2^-994 to 2^1021, and a "
+                          "quotient up to 2^1021. In A50 and A53 a part below 2^-1010 has 1.5 ulp.";
+  return row;
+}
+
+}  // namespace
+
+LUM_ROW(Add_32fc) = sum(exactly(mpc_add), addCases(floats));
+LUM_ROW(Add_64fc) = sum(exactly(mpc_add), addCases(doubles));
+LUM_ROW(Sub_32fc) = sum(exactly(mpc_sub), negatedFrom(2, addCases(floats)));
+LUM_ROW(Sub_64fc) = sum(exactly(mpc_sub), negatedFrom(2, addCases(doubles)));
+LUM_ROW(Mul_32fc) = product(floats, times, mulCases(floats));
+LUM_ROW(Mul_64fc) = product(doubles, times, mulCases64());
+LUM_ROW(MulByConj_32fc) = product(floats, timesConj, negatedFrom(3, mulCases(floats)));
+LUM_ROW(MulByConj_64fc) = product(doubles, timesConj, negatedFrom(3, mulCases64()));
+LUM_ROW(Div_32fc) = quotient(floats, divCases(floats));
+LUM_ROW(Div_64fc) = quotient(doubles, divCases64());
+
+}  // namespace rig
