@@ -1,6 +1,7 @@
 // cosh x and sinh x in double precision, LA and Fast. With |x| = n ln2/N + r, two table entries
 // give the halves of 2^(n/N) and 2^(-n/N), and the addition theorems bring in r. Near zero, where
 // the two cancel, sinh starts from a multiple of 1/32 instead.
+#include "explog/exp_step64.h"
 #include "explog/hyperbolic_step.h"
 #include "explog/tables/cosh_sinh_table_small.h"
 #include "explog/tables/exp2_table128.h"
@@ -60,8 +61,7 @@ struct SinhLA {
   };
 
   static Reduced reduce(Double2 a) {
-    constexpr ExpGrid<double> grid{0x1.71547652b82fep7, 0x1.62e42feep-8, 0x1.a39ef35793c76p-40};
-    const auto [r, n] = reduceOn(grid, a);
+    const auto [r, n] = reduceOn(expGrid128, a);
     const Double2 r2 = r * r;
     return {n, hornerOver<0, 1>(r2, sinhSeries) * r2 * r + r,
             hornerOver<0, 1>(r2, coshSeries) * r2};

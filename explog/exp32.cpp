@@ -1,5 +1,6 @@
 // e^x in single precision. HA and LA take one table row and a quadratic (see exp_step32.h); Fast
 // splits x/ln 2 into an integer n and a fraction f, and scales a cubic for 2^f by 2^n.
+#include "explog/exp_reduction.h"
 #include "explog/exp_step32.h"
 #include "explog/tables/exp2_table128_mant32.h"
 #include "frame/block_kernel.h"
@@ -7,8 +8,6 @@
 
 namespace lumvm {
 namespace {
-
-constexpr float overflowBound = 0x1.62e43p6f;  // 88.7228394
 
 // What the classes share: the screen, and all that lies beyond it but for the finite, non-zero
 // results. Those are the class's own nearOverflow and subnormal, the latter above its zeroBound.
@@ -19,7 +18,7 @@ struct Exp {
   static Outcome<float> specialValueRoutine(float x) {
     if (isNaN(x)) return {quieted(x)};
     if (isInfinite(x)) return {isNegative(x) ? 0.0f : x};
-    if (x >= overflowBound) return {infinity<float>, lumWarnOverflow};
+    if (x >= expOverflowBound<float>) return {infinity<float>, lumWarnOverflow};
     if (x <= Class::zeroBound) return {0.0f, lumWarnUnderflow};
     if (isNegative(x)) return {Class::subnormal(x), lumWarnUnderflow};
     return {onOneLane(Class::nearOverflow, x)};

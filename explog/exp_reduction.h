@@ -6,6 +6,12 @@
 
 namespace lumvm {
 
+// From here up e^x overflows: 88.7228394 and 709.7827128933841.
+template <class T>
+constexpr T expOverflowBound = 0x1.62e43p6f;
+template <>
+inline constexpr double expOverflowBound<double> = 0x1.62e42fefa39fp9;
+
 // The step ln2/N. Its high part is short, so that n times it is exact.
 template <class T>
 struct ExpGrid {

@@ -1,11 +1,14 @@
-// The double-precision exponential step of the HA class. With x = n ln2/64 + r and n = 64 m + j,
-// e^x = 2^m 2^(j/64) e^r: a scale from exponent bits, a table row in two parts, and a quintic in r.
+// The double-precision exponential steps. With x = n ln2/N + r and n = N m + j,
+// e^x = 2^m 2^(j/N) e^r: a scale from exponent bits, a table row, and a short polynomial in r.
 #pragma once
 
 #include "explog/exp_reduction.h"
+#include "explog/tables/exp2_table128_mant.h"
 #include "explog/tables/exp2_table64_trunc.h"
 
 namespace lumvm {
+
+// HA: N = 64, a row in two parts, and a quintic.
 
 constexpr ExpGrid<double> expGrid64{0x1.71547652b82fep6, 0x1.62e42fefp-7, 0x1.473de6af278edp-40};
 
@@ -19,6 +22,38 @@ inline Double2 expSignificand64(ExpReduction<double> reduced) {
   const auto [high, low] = gather(exp2Table64Trunc, n & 63);
   const Double2 p = r + (r * r) * horner(r, expSeries64);
   return (p * (high + low) + low) + high;
+}
+
+// LA and Fast: N = 128, and a row of one part.
+
+constexpr ExpGrid<double> expGrid128{0x1.71547652b82fep7, 0x1.62e42feep-8, 0x1.a39ef35793c76p-40};
+
+// With the step in one part, which leaves r up to 2^-43 off.
+inline ExpReduction<double> reduceRoughly128(Double2 x) {
+  constexpr double step = 0x1.62e42fefa39efp-8;
+  const Double2 shifted = x * expGrid128.stepsPerUnit + shifter<double>;
+  const Double2 n = shifted - shifter<double>;
+  return {x - n * step, bitsOf(shifted)};
+}
+
+// 2^(j/128) times `scale`, a power of two.
+inline Double2 scaledPower128(Bits2 n, Double2 scale) {
+  return fromBits(bitsOf(scale) | gather(exp2Table128Mant, n & 127));
+}
+
+// Special-value routines, for arguments near overflow: N = 64, and a sextic.
+
+struct SexticExpStep {
+  Double2 p;  // e^r - 1
+  Bits2 n;
+};
+
+inline SexticExpStep sexticExpStep(Double2 x) {
+  constexpr ExpGrid<double> grid{0x1.71547652b82fep6, 0x1.62e42fefap-7, 0x1.cf79abc9e3b3ap-46};
+  constexpr double series[] = {0.5, 0x1.55555555548f8p-3, 0x1.5555555558fccp-5,
+                               0x1.111123aaf20d3p-7, 0x1.6c16a1c2a3ffdp-10};
+  const auto [r, n] = reduceOn(grid, x);
+  return {horner(r, series) * r * r + r, n};
 }
 
 }  // namespace lumvm

@@ -2,7 +2,7 @@
 // longer counts and both are e^a/2, which must be formed without e^a, since that overflows first.
 #pragma once
 
-#include "explog/exp_reduction.h"
+#include "explog/exp_step64.h"
 #include "explog/tables/exp2_table64.h"
 #include "frame/elements.h"
 
@@ -32,12 +32,8 @@ Outcome<T> largeHyperbolic(T x, Formula halfExpFormula) {
 
 // e^a/2 for a large a.
 inline Double2 halfExp(Double2 a) {
-  constexpr ExpGrid<double> grid{0x1.71547652b82fep6, 0x1.62e42fefap-7, 0x1.cf79abc9e3b3ap-46};
-  constexpr double series[] = {0.5, 0x1.55555555548f8p-3, 0x1.5555555558fccp-5,
-                               0x1.111123aaf20d3p-7, 0x1.6c16a1c2a3ffdp-10};
-  const auto [r, n] = reduceOn(grid, a);
+  const auto [p, n] = sexticExpStep(a);
   const auto [high, low] = gather(exp2Table64, n & 63);
-  const Double2 p = horner(r, series) * r * r + r;
   // Just below overflow the whole scale would be 2^1024.
   return ((p * high + low) + high) * scaleOf<64, -2>(n) * 2.0;
 }

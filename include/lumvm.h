@@ -199,6 +199,23 @@ lumStatus LUM_CALL lumsExp_32f_A11(const float* src, float* dst, int len);
 lumStatus LUM_CALL lumsExp_32f_A21(const float* src, float* dst, int len);
 lumStatus LUM_CALL lumsExp_32f_A24(const float* src, float* dst, int len);
 
+/* The same in double precision: overflow from 709.7827128933841 up, underflow below
+ * -708.3964185322641. A53 turns every NaN into the one with all bits set. In A26 and A50 the last
+ * bit of a result near underflow may change when a neighbour is not within +-708. */
+lumStatus LUM_CALL lumsExp_64f_A26(const double* src, double* dst, int len);
+lumStatus LUM_CALL lumsExp_64f_A50(const double* src, double* dst, int len);
+lumStatus LUM_CALL lumsExp_64f_A53(const double* src, double* dst, int len);
+
+/* e^src - 1, accurate for a tiny src too. Overflows like lumsExp, with lumWarnOverflow; there is no
+ * other warning. +infinity and the zeros give themselves, and -infinity gives -1. The three
+ * single-precision classes give the same results. */
+lumStatus LUM_CALL lumsExpm1_32f_A11(const float* src, float* dst, int len);
+lumStatus LUM_CALL lumsExpm1_32f_A21(const float* src, float* dst, int len);
+lumStatus LUM_CALL lumsExpm1_32f_A24(const float* src, float* dst, int len);
+lumStatus LUM_CALL lumsExpm1_64f_A26(const double* src, double* dst, int len);
+lumStatus LUM_CALL lumsExpm1_64f_A50(const double* src, double* dst, int len);
+lumStatus LUM_CALL lumsExpm1_64f_A53(const double* src, double* dst, int len);
+
 /* ---- Logarithms ------------------------------------------------------------------------------ */
 
 /* The natural logarithm. Either zero: -infinity and lumWarnSingularity. Below zero, -infinity

@@ -2,10 +2,10 @@
 // x^2 split so that its reduction loses nothing. LA, which also serves Fast, takes P of degree 12.
 // HA takes degree 13, and carries its last two steps, the power of two and the sum in two parts.
 #include "explog/tables/exp2_table128.h"
+#include "explog/tables/exp2_table128_split.h"
 #include "frame/block_kernel.h"
 #include "special/erfc_steps.h"
 #include "special/tables/erfc_fits64.h"
-#include "special/tables/exp2_table128_split.h"
 
 namespace lumvm {
 namespace {

@@ -4,7 +4,7 @@ import mpmath
 from mpmath import mpf
 
 from fitting import interpolate, relative_error
-from tablegen import NEAREST, TOWARD_ZERO, table, to_bits, to_double, write_header
+from tablegen import TOWARD_ZERO, table, to_bits, to_double, write_header
 
 
 def scaled_erfc(a):
@@ -29,8 +29,8 @@ def fit(low, high, degree, centre, bound):
     return checked(row, low, high, centre, bound)
 
 
-def two_parts(x, mode=TOWARD_ZERO):
-    high = to_bits(x, 26, mode)
+def two_parts(x):
+    high = to_bits(x, 26, TOWARD_ZERO)
     return [high, to_double(x - high)]
 
 
@@ -72,7 +72,3 @@ write_header(
     table("erfcTwoPartFits64", "double", [fit_with_two_part_start(*ends) for ends in quarters(28)],
           f"""erfc(a) e^(a^2) within a relative 1e-17. {QUARTERS} The first two take two columns
           each: 26 leading bits, and the rest."""))
-
-write_header("special/tables/exp2_table128_split.h", table(
-    "exp2Table128Split", "double", [two_parts(2 ** (mpf(j) / 128), NEAREST) for j in range(128)],
-    "{high, low}: 2^(j/128) = high + low, with high rounded to 26 bits."))

@@ -10,8 +10,8 @@ def powers(n):
     return [2 ** (mpf(j) / n) for j in range(n)]
 
 
-def absolute_pair(x, high):
-    return high, to_double(x - high)
+def absolute_pair(x, high, rounder=to_double):
+    return high, rounder(x - high)
 
 
 def relative_pair(x, high, rounder):
@@ -47,3 +47,11 @@ write_header("explog/tables/exp2_table128_mant.h", table(
 write_header("explog/tables/exp2_table128.h", table(
     "exp2Table128", "double", [to_double(x) for x in powers(128)],
     "2^(j/128), rounded to nearest."))
+
+write_header("explog/tables/exp2_table128_split.h", table(
+    "exp2Table128Split", "double", [absolute_pair(x, to_bits(x, 26)) for x in powers(128)],
+    "{high, low}: 2^(j/128) = high + low, with high rounded to 26 bits."))
+
+write_header("explog/tables/exp2_table64_split32.h", table(
+    "exp2Table64Split32", "float", [absolute_pair(x, to_bits(x, 12), to_float) for x in powers(64)],
+    "{high, low}: 2^(j/64) = high + low, with high rounded to 12 bits."))
