@@ -443,7 +443,28 @@ lumStatus LUM_CALL lumsCIS_64fc_A26(const double* src, Complex64f* dst, int len)
 lumStatus LUM_CALL lumsCIS_64fc_A50(const double* src, Complex64f* dst, int len);
 lumStatus LUM_CALL lumsCIS_64fc_A53(const double* src, Complex64f* dst, int len);
 
-/* ---- Inverse circular functions -------------------------------------------------------------- */
+/* ---- Arc sine and arc cosine ----------------------------------------------------------------- */
+
+/* The arc sine of src, in [-pi/2, pi/2] and with the sign of src. Beyond +-1, the infinities
+ * included: a NaN and lumWarnDomain. In single precision a NaN is returned unchanged, even a
+ * signalling one. A53 counts on reciprocal square root estimates of 12 bits, as processors give
+ * them; under an emulator with longer ones it may err by 1.3 ulp. */
+lumStatus LUM_CALL lumsAsin_32f_A11(const float* src, float* dst, int len);
+lumStatus LUM_CALL lumsAsin_32f_A21(const float* src, float* dst, int len);
+lumStatus LUM_CALL lumsAsin_32f_A24(const float* src, float* dst, int len);
+lumStatus LUM_CALL lumsAsin_64f_A26(const double* src, double* dst, int len);
+lumStatus LUM_CALL lumsAsin_64f_A50(const double* src, double* dst, int len);
+lumStatus LUM_CALL lumsAsin_64f_A53(const double* src, double* dst, int len);
+
+/* The arc cosine of src, in [0, pi]; the float nearest pi lies just above it. Domain and warning
+ * are those of lumsAsin, and A24 and A53 count on the same estimates. A11 returns a NaN unchanged.
+ */
+lumStatus LUM_CALL lumsAcos_32f_A11(const float* src, float* dst, int len);
+lumStatus LUM_CALL lumsAcos_32f_A21(const float* src, float* dst, int len);
+lumStatus LUM_CALL lumsAcos_32f_A24(const float* src, float* dst, int len);
+lumStatus LUM_CALL lumsAcos_64f_A26(const double* src, double* dst, int len);
+lumStatus LUM_CALL lumsAcos_64f_A50(const double* src, double* dst, int len);
+lumStatus LUM_CALL lumsAcos_64f_A53(const double* src, double* dst, int len);
 
 /* ---- Arc tangent and phase ------------------------------------------------------------------- */
 
