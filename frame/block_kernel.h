@@ -5,7 +5,8 @@
 //   static constexpr Fallback fallback = Fallback::wholeBlock;
 //
 // If it also states a `passSize`, a multiple of the block size, the elements after the last whole
-// pass stand alone: only the special ones among them fall back.
+// pass stand alone: only the special ones among them fall back. Or it names a `Tail`, the kernel
+// for the elements after the last whole block.
 //
 // See block_walk.h for the rest of what a kernel declares.
 #pragma once
@@ -22,6 +23,10 @@ struct BlockStyle {
       const size_t rest = len - len % K::passSize;
       walkBlocks<K, plan>(reporter, 0, rest, out, in...);
       walkBlocks<K, BlockPlan{K::blockSize}>(reporter, rest, len, out, in...);
+    } else if constexpr (requires { typename K::Tail; }) {
+      const size_t tail = len - len % K::blockSize;
+      walkBlocks<K, plan>(reporter, 0, tail, out, in...);
+      walkBlocks<typename K::Tail, plan>(reporter, tail, len, out, in...);
     } else {
       walkBlocks<K, plan>(reporter, 0, len, out, in...);
     }

@@ -48,13 +48,17 @@ concept HasScreenedFormula = requires(X... x) {
   K::formula(x...).special;
 };
 
+// Within a struct that is itself named Redo, the name means that struct.
+template <class K>
+concept HasRedo = !std::same_as<K, typename K::Redo>;
+
 template <class K, class... X>
 auto resolve(unsigned present, bool everyLane, lumStatus* statuses, X... x);
 
 // Replaces the lanes of y that `lanes` marks.
 template <class K, class Y, class... X>
 void fallBack(unsigned lanes, Y& y, lumStatus* statuses, X... x) {
-  if constexpr (requires { typename K::Redo; }) {
+  if constexpr (HasRedo<K>) {
     if (lanes == 0) return;
     const Y redone = resolve<typename K::Redo>(lanes, false, statuses, x...);
     for (; lanes != 0; lanes &= lanes - 1) {

@@ -283,6 +283,36 @@ lumStatus LUM_CALL lumsTanh_64f_A53(const double* src, double* dst, int len);
 
 /* ---- Inverse hyperbolic functions ------------------------------------------------------------ */
 
+/* The y >= 0 with cosh(y) = src, for src from 1 to +infinity. Below 1, -infinity included: a NaN
+ * and lumWarnDomain. A21 and A24 are one function, and so are A26 and A50. */
+lumStatus LUM_CALL lumsAcosh_32f_A11(const float* src, float* dst, int len);
+lumStatus LUM_CALL lumsAcosh_32f_A21(const float* src, float* dst, int len);
+lumStatus LUM_CALL lumsAcosh_32f_A24(const float* src, float* dst, int len);
+lumStatus LUM_CALL lumsAcosh_64f_A26(const double* src, double* dst, int len);
+lumStatus LUM_CALL lumsAcosh_64f_A50(const double* src, double* dst, int len);
+lumStatus LUM_CALL lumsAcosh_64f_A53(const double* src, double* dst, int len);
+
+/* The y with sinh(y) = src. Zeros and infinities stay as they are. No warnings. A26 and A50 are one
+ * function. */
+lumStatus LUM_CALL lumsAsinh_32f_A11(const float* src, float* dst, int len);
+lumStatus LUM_CALL lumsAsinh_32f_A21(const float* src, float* dst, int len);
+lumStatus LUM_CALL lumsAsinh_32f_A24(const float* src, float* dst, int len);
+lumStatus LUM_CALL lumsAsinh_64f_A26(const double* src, double* dst, int len);
+lumStatus LUM_CALL lumsAsinh_64f_A50(const double* src, double* dst, int len);
+lumStatus LUM_CALL lumsAsinh_64f_A53(const double* src, double* dst, int len);
+
+/* The y with tanh(y) = src, for -1 < src < 1; a zero keeps its sign. At -1 and 1: the infinity of
+ * that sign and lumWarnSingularity. Beyond them, the infinities included: a NaN and lumWarnDomain.
+ * Where both occur within one block of 8 floats or 4 doubles, the singularity counts as the later
+ * warning, except in A53. A26 and A50 are one function. In A53 the last bit of a result may depend
+ * on its neighbour. */
+lumStatus LUM_CALL lumsAtanh_32f_A11(const float* src, float* dst, int len);
+lumStatus LUM_CALL lumsAtanh_32f_A21(const float* src, float* dst, int len);
+lumStatus LUM_CALL lumsAtanh_32f_A24(const float* src, float* dst, int len);
+lumStatus LUM_CALL lumsAtanh_64f_A26(const double* src, double* dst, int len);
+lumStatus LUM_CALL lumsAtanh_64f_A50(const double* src, double* dst, int len);
+lumStatus LUM_CALL lumsAtanh_64f_A53(const double* src, double* dst, int len);
+
 /* ---- Square roots and hypotenuse ------------------------------------------------------------- */
 
 /* Most of these functions start from the processor's estimate of 1/sqrt(x), so their last bits

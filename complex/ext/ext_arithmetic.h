@@ -16,21 +16,7 @@ constexpr Extended extHalfPi = extPi / 2;
 
 // Fields.
 
-constexpr int extBias = 16383;
 constexpr uint64_t extIntegerBit = uint64_t{1} << 63;
-
-inline uint64_t significandOf(Extended x) {
-  uint64_t significand;
-  __builtin_memcpy(&significand, &x, sizeof significand);
-  return significand;
-}
-
-// The k with 2^k <= |x| < 2^(k+1).
-inline int exponentOf(Extended x) {
-  std::uint16_t signAndExponent;
-  __builtin_memcpy(&signAndExponent, reinterpret_cast<const char*>(&x) + 8, 2);
-  return (signAndExponent & 0x7fff) - extBias;
-}
 
 // A positive number, from a significand with its integer bit set.
 inline Extended fromFields(uint64_t significand, int exponent) {

@@ -23,4 +23,30 @@ inline Extended onX87(Extended x) {
   return x;
 }
 
+inline Extended abs(Extended x) { return __builtin_fabsl(x); }
+inline Extended sqrt(Extended x) { return __builtin_sqrtl(x); }
+
+// The unit's own constant, which is quicker to load than 80 bits of memory.
+inline Extended extendedLn2() {
+  Extended ln2;
+  asm("fldln2" : "=t"(ln2));
+  return ln2;
+}
+
+// All 64 bits: the leading one is stored.
+inline uint64_t significandOf(const Extended& x) {
+  uint64_t significand;
+  __builtin_memcpy(&significand, &x, sizeof significand);
+  return significand;
+}
+
+constexpr int extBias = 16383;
+
+// The k with 2^k <= |x| < 2^(k+1).
+inline int exponentOf(const Extended& x) {
+  std::uint16_t signAndExponent;
+  __builtin_memcpy(&signAndExponent, reinterpret_cast<const char*>(&x) + 8, 2);
+  return (signAndExponent & 0x7fff) - extBias;
+}
+
 }  // namespace lumvm
