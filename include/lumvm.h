@@ -601,6 +601,18 @@ lumStatus LUM_CALL lumsCdfNormInv_64f_A53(const double* src, double* dst, int le
 
 /* ---- Complex logarithm ----------------------------------------------------------------------- */
 
+/* The principal natural logarithm ln|z| + i arg z, cut along the negative real axis, where the sign
+ * of the zero part chooses the side. Each part keeps the class's bound against its own size, but
+ * for the real part in double precision within 2^-70 of the unit circle, which has an absolute
+ * error of up to 2^-120. Zero gives a real part of -infinity. An infinite part gives one of
+ * +infinity, even beside a NaN. No warnings, not for zero either. */
+lumStatus LUM_CALL lumsLn_32fc_A11(const Complex32f* src, Complex32f* dst, int len);
+lumStatus LUM_CALL lumsLn_32fc_A21(const Complex32f* src, Complex32f* dst, int len);
+lumStatus LUM_CALL lumsLn_32fc_A24(const Complex32f* src, Complex32f* dst, int len);
+lumStatus LUM_CALL lumsLn_64fc_A26(const Complex64f* src, Complex64f* dst, int len);
+lumStatus LUM_CALL lumsLn_64fc_A50(const Complex64f* src, Complex64f* dst, int len);
+lumStatus LUM_CALL lumsLn_64fc_A53(const Complex64f* src, Complex64f* dst, int len);
+
 /* ---- Complex square root --------------------------------------------------------------------- */
 
 /* ---- Other complex functions ----------------------------------------------------------------- */

@@ -8,14 +8,9 @@
 namespace lumvm {
 namespace {
 
-Mask4 eitherOutside(Float4 y, Float4 x, float smallest) {
-  constexpr float largest = 0x1.fffffep122f;  // 1.06338233e37
-  return outside(abs(y), smallest, largest) | outside(abs(x), smallest, largest);
-}
-
 template <Float4 (*core)(Float4, Float4)>
 struct Atan2 : Atan2WithCallout<float> {
-  static Mask4 screen(Float4 y, Float4 x) { return eitherOutside(y, x, 0x1p-125f); }
+  static Mask4 screen(Float4 y, Float4 x) { return atan2Core::eitherOutside(y, x); }
   static Float4 formula(Float4 y, Float4 x) { return core(y, x); }
 };
 
@@ -24,7 +19,9 @@ struct Atan2Fast : Atan2WithX87<float, X87::masked> {
   static constexpr int blockSize = 8;
   static constexpr Fallback fallback = Fallback::wholeBlock;
 
-  static Mask4 screen(Float4 y, Float4 x) { return eitherOutside(y, x, 0x1.000002p-125f); }
+  static Mask4 screen(Float4 y, Float4 x) {
+    return atan2Core::eitherOutside(y, x, 0x1.000002p-125f);
+  }
 
   static Float4 formula(Float4 y, Float4 x) {
     using namespace atan2Core;

@@ -53,6 +53,14 @@ V toQuadrant(V angle, V y, V x) {
 
 // HA: the base is atan c for the nearest of a few anchors c, so that |t| is at most about 7/16.
 
+// t (c[0] t^2 + c[1] t^4 + ...): by how much atan t exceeds t.
+template <class V, class T, size_t n>
+V excessOver(V t, const T (&c)[n]) {
+  const V t2 = t * t;
+  const V t4 = t2 * t2;
+  return (evenPart(t4, c) * t2 + oddPart(t4, c) * t4) * t;
+}
+
 template <class V>
 struct Anchor {
   MaskOf<V> atInfinity;  // there the tangent is 1, and the terms without it drop out

@@ -6,6 +6,12 @@
 
 namespace lumvm::atan2Core {
 
+// The lanes that the formulas can't take.
+inline Mask4 eitherOutside(Float4 y, Float4 x, float smallest = 0x1p-125f) {
+  constexpr float largest = 0x1.fffffep122f;  // 1.06338233e37
+  return outside(abs(y), smallest, largest) | outside(abs(x), smallest, largest);
+}
+
 // atan t for |t| <= 1, as oddPolynomial takes them.
 constexpr float seriesLA32[] = {1.0f,           -0x1.555492p-2f, 0x1.996f3ep-3f,
                                 -0x1.22c3fp-3f, 0x1.b2c8e8p-4f,  -0x1.30ec52p-4f,
@@ -62,12 +68,16 @@ inline Anchor<Float4> nearestAnchor(Float4 a, Float4 b) {
                       rows);
 }
 
+// 1/d from its estimate r, to the third order.
+inline Double2 refinedReciprocal(Double2 d, Double2 r) {
+  const Double2 e = 1.0 - d * r;
+  return (r * e + r) * (e * e + 1.0);
+}
+
 // The quotient as two floats, from the reciprocal estimate refined in double precision.
-inline TwoPart<Float4> twoPartQuotient(Float4 numerator, Float4 denominator) {
-  const auto refined = [](Double2 n, Double2 d, Double2 r) {
-    const Double2 e = 1.0 - d * r;
-    return cut<24>(n * ((r * e + r) * (e * e + 1.0)));
-  };
+template <Double2 (*refine)(Double2, Double2) = refinedReciprocal>
+TwoPart<Float4> twoPartQuotient(Float4 numerator, Float4 denominator) {
+  const auto refined = [](Double2 n, Double2 d, Double2 r) { return cut<24>(n * refine(d, r)); };
   const Float4 r = rcpEstimate(denominator);
   const auto first = refined(widenLow(numerator), widenLow(denominator), widenLow(r));
   const auto second = refined(widenHigh(numerator), widenHigh(denominator), widenHigh(r));

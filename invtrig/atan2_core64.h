@@ -96,14 +96,6 @@ inline Anchor<Double2> nearestAnchor(Double2 a, Double2 b) {
   return {isNegative(reinterpret<Double2>(steepest)), tangent, {high, low}};
 }
 
-// t (c[0] t^2 + c[1] t^4 + ...): by how much atan t exceeds t.
-template <size_t n>
-Double2 excessOver(Double2 t, const double (&c)[n]) {
-  const Double2 t2 = t * t;
-  const Double2 t4 = t2 * t2;
-  return (evenPart(t4, c) * t2 + oddPart(t4, c) * t4) * t;
-}
-
 constexpr double excessSeriesHA64[] = {
     -0x1.5555555555552p-2, 0x1.9999999998f43p-3, -0x1.2492492441a21p-3, 0x1.c71c719f99f96p-4,
     -0x1.745d119677a4fp-4, 0x1.3b132b731e73ap-4, -0x1.1108d326c68edp-4, 0x1.e12f1edf7c393p-5,
@@ -117,11 +109,18 @@ inline TwoPart<Double2> shortSum(Double2 first, Double2 second) {
   return {high, error + rest};
 }
 
-// n/d for high parts of 26 bits, whose products with the seed r of 1/d.high are exact. With
-// d r = 1 + e, 1/d = r (1 - e + e^2 - ...).
+// What a seed r lacks of 1/d. With d r = 1 + e, that is r (-e + e^2 - ...), to an even `order`.
+template <int order>
+Double2 seedCorrection(Double2 e, Double2 r) {
+  Double2 series = (e - 1.0) * e;
+#pragma GCC unroll 2
+  for (int k = 2; k < order; k += 2) series = ((series + 1.0) * e - 1.0) * e;
+  return series * r;
+}
+
+// n/d for high parts of 26 bits, whose products with the seed r of 1/d.high are exact.
 inline TwoPart<Double2> twoPartQuotient(TwoPart<Double2> n, TwoPart<Double2> d, Double2 r) {
-  const Double2 e = (d.high * r - 1.0) + d.low * r;
-  const Double2 correction = ((((((e - 1.0) * e + 1.0) * e - 1.0) * e + 1.0) * e - 1.0) * e) * r;
+  const Double2 correction = seedCorrection<6>((d.high * r - 1.0) + d.low * r, r);
   return {r * n.high, (correction * n.high + correction * n.low) + r * n.low};
 }
 

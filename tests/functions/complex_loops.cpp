@@ -58,16 +58,6 @@ Row quarterTurned(Row row, bool turnBack = true) {
   return row;
 }
 
-// Both sides of the unit circle, at every scale of distance.
-Region nearUnitCircle() {
-  return Region::joint([](Random& random) {
-    const double angle = oneOf({uniform(-pi, pi), eitherSign(binades(0x1p-30, 1))})(random);
-    const double x = random.step(std::cos(angle), 0);
-    const double y = std::copysign(std::sqrt((1 - x) * (1 + x)), angle);
-    return Point{x, around(y)(random)};
-  });
-}
-
 // On an axis the real routines get the argument itself, so these reach each of their ranges.
 std::vector<Region> axes() {
   const Draw part =

@@ -1,6 +1,7 @@
 #include "tests/functions/complex_reference.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace rig {
 namespace {
@@ -88,6 +89,11 @@ long double withSignOf(long double magnitude, double x) {
 
 }  // namespace
 
+Exact exactComplexLn(const Point& z) {
+  const auto [re, im] = logarithm(z[0], z[1]);
+  return rounded(re, im);
+}
+
 Exact exactComplexLog10(const Point& z) {
   static const Wide ln10 = at(mpfr_log, Wide(10));
   const auto [re, im] = logarithm(z[0], z[1]);
@@ -142,6 +148,16 @@ Exact exactComplexAtanh(const Point& z) {
   const Wide re = 0.25 * at(mpfr_log1p, 4 * x / ((1 - x) * (1 - x) + y * y));
   const Wide im = 0.5 * at(mpfr_atan2, 2 * y, 0 - excessOverOne(x, y));
   return {withSignOf(re.rounded(), z[0]), im.rounded()};
+}
+
+Region nearUnitCircle() {
+  using std::numbers::pi;
+  return Region::joint([](Random& random) {
+    const double angle = oneOf({uniform(-pi, pi), eitherSign(binades(0x1p-30, 1))})(random);
+    const double x = random.step(std::cos(angle), 0);
+    const double y = std::copysign(std::sqrt((1 - x) * (1 + x)), angle);
+    return Point{x, around(y)(random)};
+  });
 }
 
 }  // namespace rig

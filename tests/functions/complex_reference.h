@@ -6,6 +6,7 @@
 
 namespace rig {
 
+Exact exactComplexLn(const Point& z);
 Exact exactComplexLog10(const Point& z);
 Exact exactComplexPow(const Point& ab);
 Exact exactComplexSinh(const Point& z);
@@ -15,5 +16,8 @@ Exact exactComplexAsinh(const Point& z);
 Exact exactComplexAcosh(const Point& z);
 Exact exactComplexAcos(const Point& z);
 Exact exactComplexAtanh(const Point& z);
+
+// Both sides of the unit circle, at every scale of distance.
+Region nearUnitCircle();
 
 }  // namespace rig

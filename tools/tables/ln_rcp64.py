@@ -1,8 +1,8 @@
-"""Short reciprocals of 1 + j/64 and their logarithms, for the scalar paths of the logarithms."""
+"""Short reciprocals of 1 + j/64 and their logarithms, for the real and the complex logarithms."""
 
 from mpmath import floor, ldexp, log, log10, mpf
 
-from tablegen import table, to_double, to_float, to_multiple, write_header
+from tablegen import DOWN, NEAREST, table, to_double, to_float, to_multiple, write_header
 
 
 def reciprocals(fraction_bits):
@@ -17,8 +17,8 @@ def two_doubles(value, unit_at_one):
     return high, to_double(value - high)
 
 
-def two_floats(value, unit):
-    high = to_multiple(value, unit)
+def two_floats(value, unit, mode=NEAREST):
+    high = to_multiple(value, unit, mode)
     return high, to_float(value - high)
 
 
@@ -45,3 +45,9 @@ write_header("explog/tables/log10_rcp64_table32.h", table(
     [(c * mpf(111.1796875), *two_floats(-log10(c), ldexp(1, -18))) for c in reciprocals(7)],
     """{c 111.1796875, high, low}: c is 1/(1 + j/64) as a multiple of 2^-7, and high + low is
     -log10 c. The high part is a multiple of 2^-18."""))
+
+write_header("complex/tables/ln_rcp64_table_float.h", table(
+    "lnRcp64TableFloat", "float",
+    [(*two_floats(-log(c), ldexp(1, -14), DOWN), c) for c in reciprocals(8)],
+    """{high, low, c}: c is 1/(1 + j/64) as a multiple of 2^-8, and high + low is -ln c. The high
+    part is rounded down to a multiple of 2^-14."""))
