@@ -82,7 +82,8 @@ inline Float4 modulusByEstimate(Float4 x, Float4 y) {
 // (1 + e)^(-1/2) - 1, up to e^degree.
 template <size_t degree, class V>
 V rootCorrection(V e) {
-  constexpr ScalarOf<V> binomial[] = {1.0, -1.0 / 2, 3.0 / 8, -5.0 / 16, 35.0 / 128, -63.0 / 256};
+  constexpr ScalarOf<V> binomial[] = {1.0,        -1.0 / 2,    3.0 / 8,      -5.0 / 16,
+                                      35.0 / 128, -63.0 / 256, 231.0 / 1024, -429.0 / 2048};
   return e * hornerOver<1, degree>(e, binomial);
 }
 

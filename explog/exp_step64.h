@@ -41,7 +41,10 @@ inline Double2 scaledPower128(Bits2 n, Double2 scale) {
   return fromBits(bitsOf(scale) | gather(exp2Table128Mant, n & 127));
 }
 
-// Special-value routines, for arguments near overflow: N = 64, and a sextic.
+// Arguments near overflow, and the complex exponential: N = 64, a finer grid, and a sextic.
+
+constexpr ExpGrid<double> fineExpGrid64{0x1.71547652b82fep6, 0x1.62e42fefap-7,
+                                        0x1.cf79abc9e3b3ap-46};
 
 struct SexticExpStep {
   Double2 p;  // e^r - 1
@@ -49,10 +52,9 @@ struct SexticExpStep {
 };
 
 inline SexticExpStep sexticExpStep(Double2 x) {
-  constexpr ExpGrid<double> grid{0x1.71547652b82fep6, 0x1.62e42fefap-7, 0x1.cf79abc9e3b3ap-46};
   constexpr double series[] = {0.5, 0x1.55555555548f8p-3, 0x1.5555555558fccp-5,
                                0x1.111123aaf20d3p-7, 0x1.6c16a1c2a3ffdp-10};
-  const auto [r, n] = reduceOn(grid, x);
+  const auto [r, n] = reduceOn(fineExpGrid64, x);
   return {horner(r, series) * r * r + r, n};
 }
 

@@ -11,6 +11,8 @@
 //   Redo                       in place of the routine: a second kernel, with a formula for the
 //                              elements that the first can't take and, if need be, its own screen
 //                              and routine
+//   takesBlockAlong(x...)      if present, the special lanes that make their whole block fall back;
+//                              any other special lane falls back by itself
 //   reportOrder[]              if present, a block reports all its elements with the first of these
 //                              warnings, then those with the next; otherwise in index order
 //
@@ -112,13 +114,27 @@ void reportBlock(Reporter& reporter, size_t start, const lumStatus* statuses, in
   }
 }
 
+// Whether the special elements of the whole block at i take the others along.
+template <class K, int blockSize, int lanes, class... In>
+bool fallsBackAsAWhole([[maybe_unused]] size_t i, [[maybe_unused]] In... in) {
+  if constexpr (requires { K::takesBlockAlong(in.vector(i)...); }) {
+    for (int done = 0; done < blockSize; done += lanes) {
+      if (any(K::takesBlockAlong(in.vector(i + done)...))) return true;
+    }
+    return false;
+  } else {
+    return true;
+  }
+}
+
 // Computes, stores and reports a block that holds a special element, or a part of a block.
 template <class K, BlockPlan plan, class Out, class... In>
 [[gnu::noinline, gnu::flatten]] void finishBlock(Reporter& reporter, size_t start, int count,
                                                  Out out, In... in) {
   const bool wholeBlock = count == plan.blockSize;
   const bool everyLane = plan.fallback == Fallback::wholeBlockAndTail ||
-                         (plan.fallback == Fallback::wholeBlock && wholeBlock);
+                         (plan.fallback == Fallback::wholeBlock && wholeBlock &&
+                          fallsBackAsAWhole<K, plan.blockSize, Out::lanes>(start, in...));
   lumStatus statuses[plan.blockSize] = {};
   for (int done = 0; done < count; done += Out::lanes) {
     const int n = count - done < Out::lanes ? count - done : Out::lanes;

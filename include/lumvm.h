@@ -599,6 +599,22 @@ lumStatus LUM_CALL lumsCdfNormInv_64f_A53(const double* src, double* dst, int le
 
 /* ---- Complex exponential --------------------------------------------------------------------- */
 
+/* e^x (cos y + i sin y) for src = x + iy, with parts of any size. Each part is measured against its
+ * own size. Fast gives the results of LA, and none heeds the caller's SSE rounding mode. Where y is
+ * zero, the imaginary part is y. An infinite or NaN y gives NaNs, but for a real part of +infinity
+ * if x is +infinity, and zeros if x is -infinity.
+ *
+ * The only warning is lumWarnOverflow: a part of the result is infinite, and x and y are finite and
+ * nonzero. So e^(1000 + 0i) overflows without a warning. In A26 and A50, a |y| above 65536 can
+ * change the last bits of neighbouring results; the others run under the caller's SSE exception
+ * masks. */
+lumStatus LUM_CALL lumsExp_32fc_A11(const Complex32f* src, Complex32f* dst, int len);
+lumStatus LUM_CALL lumsExp_32fc_A21(const Complex32f* src, Complex32f* dst, int len);
+lumStatus LUM_CALL lumsExp_32fc_A24(const Complex32f* src, Complex32f* dst, int len);
+lumStatus LUM_CALL lumsExp_64fc_A26(const Complex64f* src, Complex64f* dst, int len);
+lumStatus LUM_CALL lumsExp_64fc_A50(const Complex64f* src, Complex64f* dst, int len);
+lumStatus LUM_CALL lumsExp_64fc_A53(const Complex64f* src, Complex64f* dst, int len);
+
 /* ---- Complex logarithm ----------------------------------------------------------------------- */
 
 /* The principal natural logarithm ln|z| + i arg z, cut along the negative real axis, where the sign
@@ -614,6 +630,21 @@ lumStatus LUM_CALL lumsLn_64fc_A50(const Complex64f* src, Complex64f* dst, int l
 lumStatus LUM_CALL lumsLn_64fc_A53(const Complex64f* src, Complex64f* dst, int len);
 
 /* ---- Complex square root --------------------------------------------------------------------- */
+
+/* The principal square root of src = x + iy, cut along the negative real axis: the real part is
+ * never negative, and the imaginary part has the sign of y, also where that is a zero. Each part is
+ * measured against its own size. In 32fc Fast gives the results of LA; in 64fc all classes give
+ * those of HA, whatever the caller's rounding mode.
+ *
+ * An infinite y gives +infinity + iy, even if x is a NaN. With an infinite x one part is infinite,
+ * and the other is zero, or a NaN if y is one. No warnings. Runs under the caller's SSE exception
+ * masks. */
+lumStatus LUM_CALL lumsSqrt_32fc_A11(const Complex32f* src, Complex32f* dst, int len);
+lumStatus LUM_CALL lumsSqrt_32fc_A21(const Complex32f* src, Complex32f* dst, int len);
+lumStatus LUM_CALL lumsSqrt_32fc_A24(const Complex32f* src, Complex32f* dst, int len);
+lumStatus LUM_CALL lumsSqrt_64fc_A26(const Complex64f* src, Complex64f* dst, int len);
+lumStatus LUM_CALL lumsSqrt_64fc_A50(const Complex64f* src, Complex64f* dst, int len);
+lumStatus LUM_CALL lumsSqrt_64fc_A53(const Complex64f* src, Complex64f* dst, int len);
 
 /* ---- Other complex functions ----------------------------------------------------------------- */
 

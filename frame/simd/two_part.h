@@ -48,4 +48,11 @@ TwoPart<T> cut(T x) {
   return {high, x - high};
 }
 
+// The same for a value in two parts. The new low part is rounded.
+template <int bits, Real T>
+TwoPart<T> cut(TwoPart<T> x) {
+  const auto [high, rest] = cut<bits>(x.high);
+  return {high, rest + x.low};
+}
+
 }  // namespace lumvm

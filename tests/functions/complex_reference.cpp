@@ -100,6 +100,17 @@ Exact exactComplexLog10(const Point& z) {
   return rounded(re / ln10, im / ln10);
 }
 
+Exact exactComplexExp(const Point& z) {
+  const Wide modulus = at(mpfr_exp, saturated(z[0]));
+  const auto [cosine, sine] = phase(z[1]);
+  return rounded(modulus * cosine, modulus * sine);
+}
+
+Exact exactComplexSqrt(const Point& z) {
+  const auto [re, im] = upperRoot(z[0], std::fabs(z[1]));
+  return {re.rounded(), withSignOf(im.rounded(), z[1])};
+}
+
 // As good as a double while |b ln a| is below 2^60.
 Exact exactComplexPow(const Point& ab) {
   const auto [re, im] = logarithm(ab[0], ab[1]);

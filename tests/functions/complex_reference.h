@@ -8,6 +8,8 @@ namespace rig {
 
 Exact exactComplexLn(const Point& z);
 Exact exactComplexLog10(const Point& z);
+Exact exactComplexExp(const Point& z);
+Exact exactComplexSqrt(const Point& z);
 Exact exactComplexPow(const Point& ab);
 Exact exactComplexSinh(const Point& z);
 Exact exactComplexCosh(const Point& z);
