@@ -25,8 +25,6 @@ struct AbsHA : Abs {
 
 template <size_t degree>
 struct AbsOfRoundedSum : Abs {
-  static constexpr int vectorsPerPass = 4;
-
   static Screened<Double2> formula(Complex<Double2> z) {
     return modulusBySeries<degree>(z.re, z.im);
   }

@@ -11,7 +11,6 @@ template <class T, X87 x87>
 struct Div {
   using V = Vector<T>;
   static constexpr Guard guard{Sse::masked, x87};
-  static constexpr int vectorsPerPass = 4;
 
   static V formula(V a, V b) { return a / b; }
   static MaskOf<V> screen(V, V b) { return b == T(0); }
@@ -37,7 +36,6 @@ template <class T, X87 x87>
 struct Inv {
   using V = Vector<T>;
   static constexpr Guard guard{Sse::masked, x87};
-  static constexpr int vectorsPerPass = 4;
 
   static V formula(V x) { return T(1) / x; }
   static MaskOf<V> screen(V x) { return x == T(0); }

@@ -6,12 +6,7 @@ include(cmake/exports.cmake)
 # would be quieted: none is returned there, and only the listed files use that unit at all.
 target_compile_options(lumvm_objects PRIVATE -mincoming-stack-boundary=2 -mpreferred-stack-boundary=2
                                              -mno-fp-ret-in-387 -mno-80387)
-set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS cmake/extended_sources.txt)
-file(STRINGS cmake/extended_sources.txt patterns REGEX "^[^#]")
-foreach(pattern IN LISTS patterns)
-  file(GLOB extended ${pattern})
-  set_source_files_properties(${extended} PROPERTIES COMPILE_OPTIONS -m80387)
-endforeach()
+set_source_files_properties(${extended_sources} PROPERTIES COMPILE_OPTIONS -m80387)
 
 # A DLL with undecorated stdcall names and no compiler runtime beside it.
 function(lumvm_add_dll target name)

@@ -43,14 +43,11 @@ struct AcoshLA {
 
   static Mask2 isNearOne(Double2 x) { return x < 0x1.214855da27286p0; }  // 1.13001
 
-  static Double2 firstStage(Double2 x) { return sqrt(select(isNearOne(x), x, x * x) - 1.0); }
-
-  static Double2 secondStage(Double2 root, Double2 x) {
+  static Double2 formula(Double2 x) {
+    const Double2 root = sqrt(select(isNearOne(x), x, x * x) - 1.0);
     const Double2 farOut = ln(binadeOf(root + x));
     return any(isNearOne(x)) ? select(isNearOne(x), nearSeries(x - 1.0) * root, farOut) : farOut;
   }
-
-  static Double2 formula(Double2 x) { return secondStage(firstStage(x), x); }
 
   static Outcome<double> specialValueRoutine(double x) {
     if (isNaN(x)) return {quieted(x)};
@@ -89,9 +86,7 @@ struct AsinhLA {
 
   static Mask2 screen(Double2 x) { return ~((abs(x) >= nearBound) & (abs(x) < hugeBound)); }
 
-  static Double2 firstStage(Double2 x) { return abs(x) + sqrt(x * x + 1.0); }
-  static Double2 secondStage(Double2 t, Double2 x) { return orSign(ln(t), signOf(x)); }
-  static Double2 formula(Double2 x) { return secondStage(firstStage(x), x); }
+  static Double2 formula(Double2 x) { return orSign(ln(abs(x) + sqrt(x * x + 1.0)), signOf(x)); }
 
   struct Redo {
     static Mask2 screen(Double2 x) { return highWordAtLeast(x, highWord(nearBound)); }

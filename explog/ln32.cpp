@@ -10,7 +10,6 @@ namespace {
 
 struct Ln {
   static constexpr Guard guard{Sse::masked, X87::untouched, Rounding::nearest};
-  static constexpr int vectorsPerPass = 4;
 
   static Mask4 screen(Float4 x) { return notPositiveNormal(x); }
   static Outcome<float> specialValueRoutine(float x) { return logOfAnyValue(x, lnRcp64Step); }

@@ -6,7 +6,6 @@
 #include "explog/tables/tanh_table64_ha.h"
 #include "explog/tables/tanh_table64_la.h"
 #include "frame/block_kernel.h"
-#include "frame/group_kernel.h"
 
 namespace lumvm {
 namespace {
@@ -57,40 +56,16 @@ struct Tanh64 {
   static Outcome<double> specialValueRoutine(double x) { return {isNaN(x) ? x : copySign(1.0, x)}; }
 };
 
-// Horner's rule is one long chain here, so two vectors take its steps in turn.
 struct Tanh64LA : Tanh64 {
   static constexpr Guard guard{Sse::masked, X87::untouched};
-  static constexpr int groupSize = 4;
+  static constexpr int blockSize = 4;
+  static constexpr Fallback fallback = Fallback::specialElements;
   static constexpr int degree = 13;
   static constexpr int centre = 14;  // its column
 
-  static Both<Double2> formula(Double2 x, Double2 y) {
-    constexpr Segments segments{0.125, 4, 20};
-    const auto c = gather(tanhTable64LA, segmentOf(abs(x), segments));
-    const auto d = gather(tanhTable64LA, segmentOf(abs(y), segments));
-    const Double2 t = abs(x) - c[centre];
-    const Double2 u = abs(y) - d[centre];
-    Double2 p = c[degree];
-    Double2 q = d[degree];
-#pragma GCC unroll 16
-    for (int k = degree - 1; k >= 0; --k) {
-      p = p * t + c[k];
-      q = q * u + d[k];
-    }
-    return {copySign(p, x), copySign(q, y)};
-  }
-
-  static bool tryGroup(Destination<double> out, Source<double> in) {
-    if (any(screen(in.vector(0)) | screen(in.vector(2)))) return false;
-    const auto [first, second] = formula(in.vector(0), in.vector(2));
-    out.store(0, first);
-    out.store(2, second);
-    return true;
-  }
-
-  static Outcome<double> specialValueRoutine(double x) {
-    if (!isFinite(x)) return Tanh64::specialValueRoutine(x);
-    return {onOneLane(formula, x, x).first};
+  static Double2 formula(Double2 x) {
+    const auto c = gather(tanhTable64LA, segmentOf(abs(x), {0.125, 4, 20}));
+    return copySign(hornerOver<0, degree>(abs(x) - c[centre], c), x);
   }
 };
 
@@ -139,7 +114,7 @@ lumStatus LUM_CALL Tanh_64f_A53(const double* src, double* dst, int len) {
 }
 
 lumStatus LUM_CALL Tanh_64f_A50(const double* src, double* dst, int len) {
-  return groupKernel<Tanh64LA>(src, dst, len);
+  return blockKernel<Tanh64LA>(src, dst, len);
 }
 
 }  // namespace lumvm

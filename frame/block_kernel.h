@@ -4,9 +4,9 @@
 //   static constexpr int blockSize = 8;
 //   static constexpr Fallback fallback = Fallback::wholeBlock;
 //
-// If it also states a `passSize`, a multiple of the block size, the elements after the last whole
-// pass stand alone: only the special ones among them fall back. Or it names a `Tail`, the kernel
-// for the elements after the last whole block.
+// If it also states a `fallbackSpan`, a multiple of the block size, the elements after the last
+// whole pass stand alone: only the special ones among them fall back. Or it names a `Tail`, the
+// kernel for the elements after the last whole block.
 //
 // See block_walk.h for the rest of what a kernel declares.
 #pragma once
@@ -19,8 +19,8 @@ struct BlockStyle {
   template <class K, class Out, class... In>
   static void walk(Reporter& reporter, size_t len, Out out, In... in) {
     constexpr BlockPlan plan{K::blockSize, K::fallback};
-    if constexpr (requires { K::passSize; }) {
-      const size_t rest = len - len % K::passSize;
+    if constexpr (requires { K::fallbackSpan; }) {
+      const size_t rest = len - len % K::fallbackSpan;
       walkBlocks<K, plan>(reporter, 0, rest, out, in...);
       walkBlocks<K, BlockPlan{K::blockSize}>(reporter, rest, len, out, in...);
     } else if constexpr (requires { typename K::Tail; }) {

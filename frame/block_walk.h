@@ -1,9 +1,8 @@
 // The one loop under blockKernel, maskKernel and loopKernel. A kernel K gives it:
 //
 //   formula(x...)              the results of a vector of ordinary elements
-//   firstStage(x...),          if present, the same formula in two halves, for one so long that the
-//   secondStage(first, x...)   processor can't overlap two: a block runs all its first halves first
-//   blockFormula(x...)         if present, it replaces the formula for a whole Block of them
+//   blockFormula(x...)         if present, it replaces the formula for a whole Block of them, whose
+//                              elements share work
 //   screen(x...)               the lanes that the formula can't take. A screen that needs the
 //                              formula's intermediate values is returned by it instead, in a
 //                              Screened; a formula that takes every input has none
@@ -15,6 +14,8 @@
 //                              any other special lane falls back by itself
 //   reportOrder[]              if present, a block reports all its elements with the first of these
 //                              warnings, then those with the next; otherwise in index order
+//   vectorsPerPass             if present, how far the hot loop is unrolled; only speed depends on
+//   it
 //
 // A block without special elements stays in the hot loop. Any other is read again by finishBlock,
 // so the hot loop keeps nothing for it. Results are stored before they are reported, and never
@@ -53,6 +54,11 @@ concept HasScreenedFormula = requires(X... x) {
 // Within a struct that is itself named Redo, the name means that struct.
 template <class K>
 concept HasRedo = !std::same_as<K, typename K::Redo>;
+
+template <class K>
+concept HasBlockFormula = requires {
+  K::blockFormula;
+};
 
 template <class K, class... X>
 auto resolve(unsigned present, bool everyLane, lumStatus* statuses, X... x);
@@ -151,52 +157,50 @@ auto blockAt(size_t i, In in, std::integer_sequence<int, v...>) {
   return Block<typename In::Lanes, sizeof...(v)>{in.vector(i + v * In::lanes)...};
 }
 
-// Stores the results of the block at i, unless it holds a special element.
-template <class K, int blockSize, class Out, class... In>
-bool tryBlock(size_t i, Out out, In... in) {
+// Stores the results of the `count` elements from i on, unless one of them is special. Nothing is
+// stored before all is computed, which lets the compiler interleave the vectors' work.
+template <class K, int count, class Out, class... In>
+bool tryFormula(size_t i, Out out, In... in) {
   constexpr int lanes = Out::lanes;
-  constexpr int vectors = blockSize / lanes;
-  static_assert(vectors * lanes == blockSize);
+  constexpr int vectors = count / lanes;
+  static_assert(vectors * lanes == count);
 
-  if constexpr (HasScreenedFormula<K, decltype(in.vector(i))...>) {
-    typename Out::Lanes results[vectors];
+  if constexpr (HasScreen<K, decltype(in.vector(i))...>) {
+    Mask<lanes> special = K::screen(in.vector(i)...);
+#pragma GCC unroll 8
+    for (int v = 1; v < vectors; ++v) special = special | K::screen(in.vector(i + v * lanes)...);
+    if (any(special)) return false;
+  }
+
+  Block<typename Out::Lanes, vectors> y;
+  if constexpr (HasBlockFormula<K>) {
+    y = K::blockFormula(blockAt(i, in, std::make_integer_sequence<int, vectors>{})...);
+  } else if constexpr (HasScreenedFormula<K, decltype(in.vector(i))...>) {
     Mask<lanes> special{};
 #pragma GCC unroll 8
     for (int v = 0; v < vectors; ++v) {
-      const auto y = K::formula(in.vector(i + v * lanes)...);
-      results[v] = y.result;
-      special = v == 0 ? y.special : special | y.special;
+      const auto screened = K::formula(in.vector(i + v * lanes)...);
+      y.vector[v] = screened.result;
+      special = v == 0 ? screened.special : special | screened.special;
     }
     if (any(special)) return false;
-#pragma GCC unroll 8
-    for (int v = 0; v < vectors; ++v) out.store(i + v * lanes, results[v]);
   } else {
-    if constexpr (HasScreen<K, decltype(in.vector(i))...>) {
-      Mask<lanes> special = K::screen(in.vector(i)...);
 #pragma GCC unroll 8
-      for (int v = 1; v < vectors; ++v) special = special | K::screen(in.vector(i + v * lanes)...);
-      if (any(special)) return false;
-    }
-    if constexpr (requires { K::firstStage(in.vector(i)...); }) {
-      decltype(K::firstStage(in.vector(i)...)) staged[vectors];
-#pragma GCC unroll 8
-      for (int v = 0; v < vectors; ++v) staged[v] = K::firstStage(in.vector(i + v * lanes)...);
-#pragma GCC unroll 8
-      for (int v = 0; v < vectors; ++v) {
-        out.store(i + v * lanes, K::secondStage(staged[v], in.vector(i + v * lanes)...));
-      }
-    } else if constexpr (requires { K::blockFormula; }) {
-      const auto y = K::blockFormula(blockAt(i, in, std::make_integer_sequence<int, vectors>{})...);
-#pragma GCC unroll 8
-      for (int v = 0; v < vectors; ++v) out.store(i + v * lanes, y[v]);
-    } else {
-#pragma GCC unroll 8
-      for (int v = 0; v < vectors; ++v) {
-        out.store(i + v * lanes, K::formula(in.vector(i + v * lanes)...));
-      }
-    }
+    for (int v = 0; v < vectors; ++v) y.vector[v] = K::formula(in.vector(i + v * lanes)...);
   }
+
+#pragma GCC unroll 8
+  for (int v = 0; v < vectors; ++v) out.store(i + v * lanes, y[v]);
   return true;
+}
+
+// The elements that the hot loop takes at a time: whole blocks, and as many as keep the processor
+// busy. No result depends on it.
+template <class K, int blockSize, int lanes>
+constexpr int passSize() {
+  int vectors = 4;
+  if constexpr (requires { K::vectorsPerPass; }) vectors = K::vectorsPerPass;
+  return HasBlockFormula<K> || vectors * lanes < blockSize ? blockSize : vectors * lanes;
 }
 
 }  // namespace detail
@@ -204,17 +208,23 @@ bool tryBlock(size_t i, Out out, In... in) {
 // Walks the elements from `start` to `end` in ascending order: whole blocks, then the tail.
 template <class K, BlockPlan plan, class Out, class... In>
 void walkBlocks(Reporter& reporter, size_t start, size_t end, Out out, In... in) {
-  constexpr int blockSize = plan.blockSize;
-  const size_t tail = end - (end - start) % blockSize;
-  size_t i = start;
-  while (i != tail) {
-    // The inner loop makes no call, so its constants can stay in registers.
-    while (i != tail && detail::tryBlock<K, blockSize>(i, out, in...)) i += blockSize;
-    if (i == tail) break;
-    detail::finishBlock<K, plan>(reporter, i, blockSize, out, in...);
-    i += blockSize;
+  constexpr size_t block = plan.blockSize;
+  constexpr size_t pass = detail::passSize<K, block, Out::lanes>();
+  static_assert(pass % block == 0);
+  const size_t lastPass = end - (end - start) % pass;
+  for (size_t i = start; i < end;) {
+    // This loop makes no call, so its constants can stay in registers.
+    while (i < lastPass && detail::tryFormula<K, pass>(i, out, in...)) i += pass;
+
+    // The blocks of a pass that was refused, or of what is left after the last one.
+    for (const size_t stop = i < lastPass ? i + pass : end; i < stop; i += block) {
+      const size_t count = stop - i < block ? stop - i : block;
+      if constexpr (block < pass) {
+        if (count == block && detail::tryFormula<K, block>(i, out, in...)) continue;
+      }
+      detail::finishBlock<K, plan>(reporter, i, static_cast<int>(count), out, in...);
+    }
   }
-  if (i != end) detail::finishBlock<K, plan>(reporter, i, static_cast<int>(end - i), out, in...);
 }
 
 // Walks all elements, the first few apart, so that blocks start where `array` reaches a 16-byte

@@ -15,7 +15,7 @@ struct HalfBlockStyle {
     const size_t tail = len - len % size;
     size_t i = 0;
     while (i < tail) {
-      while (i < tail && detail::tryBlock<K, size / 2>(i, out, in...)) i += size / 2;
+      while (i < tail && detail::tryFormula<K, size / 2>(i, out, in...)) i += size / 2;
       if (i >= tail) break;
       const int count = len - i < size ? static_cast<int>(len - i) : size;
       detail::finishBlock<K, everyElement>(reporter, i, count, out, in...);

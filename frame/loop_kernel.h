@@ -8,11 +8,9 @@
 namespace lumvm {
 
 struct LoopStyle {
-  static constexpr int vectorsPerPass = 4;
-
   template <class K, class Stored, class... In>
   static void walk(Reporter& reporter, size_t len, Destination<Stored> out, In... in) {
-    constexpr BlockPlan plan{vectorsPerPass * Destination<Stored>::lanes};
+    constexpr BlockPlan plan{2 * Destination<Stored>::lanes};
     if ((overlapsInPart(out.array, in.array, len) || ...)) {
       for (size_t i = 0; i < len; ++i) out.store(i, onOneLane(K::formula, in.element(i)...));
     } else {
@@ -22,7 +20,7 @@ struct LoopStyle {
 
   template <class K, class Stored, class In>
   static void walk(Reporter& reporter, size_t len, TwoDestinations<Stored> out, In in) {
-    constexpr BlockPlan plan{vectorsPerPass * Destination<Stored>::lanes};
+    constexpr BlockPlan plan{2 * Destination<Stored>::lanes};
     walkAligned<K, plan>(reporter, in.array, len, out, in);
   }
 

@@ -23,7 +23,7 @@ V arcCosine(V x, const Reduction<V>& reduced, V twiceRoot, V series) {
 }
 
 template <class Class, class Steps, class T>
-struct Acos : RootsFirst<Class, Steps, T> {
+struct Acos : FromRoot<Class, Steps, T> {
   // The sum and the conversion round in the caller's direction.
   static T ofOne(T x) {
     return isNegative(x) ? static_cast<T>(pi<double> + 2 * halfPiLow<double>) : 0;
@@ -35,7 +35,7 @@ struct AcosHA : Acos<AcosHA<Steps, T>, Steps, T> {
   using V = Vector<T>;
 
   // The small terms join the low part of the base, and the leading term comes in unrounded.
-  static V secondStage(TwiceRoot<V> root, V x) {
+  static V angle(TwiceRoot<V> root, V x) {
     const auto [a, w, z, large] = reduce(x);
     const V leading = select(large, root.rough, -a);
     const V excess = where(large, root.excess);
@@ -51,7 +51,7 @@ template <class Steps, class T>
 struct AcosPlain : Acos<AcosPlain<Steps, T>, Steps, T> {
   using V = Vector<T>;
 
-  static V secondStage(TwiceRoot<V> root, V x) {
+  static V angle(TwiceRoot<V> root, V x) {
     const Reduction<V> reduced = reduce(x);
     return arcCosine(x, reduced, root.rough - root.excess, Steps::series(reduced.z));
   }

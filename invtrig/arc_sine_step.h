@@ -109,15 +109,13 @@ inline Float4 newtonRoot(Float4 v, float factor) {
   return (r * rough - 3.0f) * (rough * factor);
 }
 
-// A kernel whose root is a long chain of dependent steps: a pass takes all its roots first.
+// A kernel that takes its root from `Steps`, and makes an angle of it.
 template <class Class, class Steps, class T>
-struct RootsFirst : OnOpenInterval<Class, T> {
+struct FromRoot : OnOpenInterval<Class, T> {
   using V = Vector<T>;
   static constexpr Guard guard{Sse::masked, X87::untouched};
-  static constexpr int vectorsPerPass = 4;
 
-  static TwiceRoot<V> firstStage(V x) { return Steps::root(reduce(x).w); }
-  static V formula(V x) { return Class::secondStage(firstStage(x), x); }
+  static V formula(V x) { return Class::angle(Steps::root(reduce(x).w), x); }
 };
 
 // The polynomials z P(z), called `series` below.

@@ -9,13 +9,13 @@ namespace {
 using namespace arcSine;
 
 template <class Class, class Steps>
-struct Asin : RootsFirst<Class, Steps, double> {
+struct Asin : FromRoot<Class, Steps, double> {
   // The sum rounds in the caller's direction.
   static double ofOne(double x) { return copySign(halfPi<double> + halfPiLow<double>, x); }
 };
 
 struct AsinHA : Asin<AsinHA, StepsHA64> {
-  static Double2 secondStage(TwiceRoot<Double2> root, Double2 x) {
+  static Double2 angle(TwiceRoot<Double2> root, Double2 x) {
     const auto [a, w, z, large] = reduce(x);
     const auto [rough, excess] = root;
     const Double2 leading = halfPi<double> - rough;
@@ -31,7 +31,7 @@ struct AsinHA : Asin<AsinHA, StepsHA64> {
 
 template <class Steps>
 struct AsinPlain : Asin<AsinPlain<Steps>, Steps> {
-  static Double2 secondStage(TwiceRoot<Double2> root, Double2 x) {
+  static Double2 angle(TwiceRoot<Double2> root, Double2 x) {
     const auto [a, w, z, large] = reduce(x);
     const auto [rough, excess] = root;
     const Double2 u = select(large, excess - rough, a);

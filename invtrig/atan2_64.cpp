@@ -19,15 +19,8 @@ struct Atan2 : Routine {
 
 struct Atan2HA : Atan2<atan2Core::ha, Atan2WithX87<double, X87::extended>> {
   static constexpr int blockSize = 4;
-  static constexpr int passSize = 16;
+  static constexpr int fallbackSpan = 16;
   static constexpr Fallback fallback = Fallback::wholeBlock;
-
-  // Taking both vectors through each stage in turn lets the processor overlap two long chains.
-  static Block<Double2, 2> blockFormula(Block<Double2, 2> y, Block<Double2, 2> x) {
-    const atan2Core::ReductionHA first(y[0], x[0]), second(y[1], x[1]);
-    const TwoPart<Double2> t[] = {first.quotient(), second.quotient()};
-    return {first.angle(t[0], y[0], x[0]), second.angle(t[1], y[1], x[1])};
-  }
 };
 
 struct Atan2LA : Atan2WithX87<double, X87::extended> {

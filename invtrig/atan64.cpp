@@ -14,25 +14,15 @@ struct AtanHA {
   static constexpr int blockSize = 4;
   static constexpr Fallback fallback = Fallback::specialElements;
 
-  struct Reduced {
-    Anchor<Double2> anchor;
-    Double2 t;
-  };
-
-  static Reduced firstStage(Double2 x) {
-    const Anchor<Double2> anchor = nearestAnchor(abs(x), 1.0);
-    return {anchor, anchor.numerator(abs(x), 1.0) / anchor.denominator(abs(x), 1.0)};
-  }
-
-  static Double2 secondStage(Reduced reduced, Double2 x) {
+  static Double2 formula(Double2 x) {
     constexpr double series[] = {-0x1.5555555555509p-2, 0x1.999999998e492p-3, -0x1.2492491fdfc9cp-3,
                                  0x1.c71c6fd40e52p-4,   -0x1.745cdae90549p-4, 0x1.3b0f1459b9fd4p-4,
                                  -0x1.10d58403897ap-4,  0x1.ddd7216b6a1b8p-5, -0x1.9785816ac714dp-5,
                                  0x1.2ad8f0c29b3cbp-5,  -0x1.0a0140b247b6ep-6};
-    return reduced.anchor.angle(reduced.t, excessOver(reduced.t, series), x);
+    const Anchor<Double2> anchor = nearestAnchor(abs(x), 1.0);
+    const Double2 t = anchor.numerator(abs(x), 1.0) / anchor.denominator(abs(x), 1.0);
+    return anchor.angle(t, excessOver(t, series), x);
   }
-
-  static Double2 formula(Double2 x) { return secondStage(firstStage(x), x); }
 };
 
 struct AtanFast {

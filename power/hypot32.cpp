@@ -45,7 +45,6 @@ struct HypotRefined {
 
 struct HypotFast {
   static constexpr Guard guard{.underflow = Underflow::gradual};
-  static constexpr int vectorsPerPass = 4;
 
   static Float4 formula(Float4 x, Float4 y) { return modulusByEstimate(x, y); }
 };

@@ -55,7 +55,6 @@ struct HypotRefined {
 
 struct HypotFast {
   static constexpr Guard guard{.underflow = Underflow::gradual};
-  static constexpr int vectorsPerPass = 4;
 
   static Screened<Double2> formula(Double2 x, Double2 y) { return modulusBySeries<2>(x, y); }
   static Outcome<double> specialValueRoutine(double x, double y) { return {hypotScalar64(x, y)}; }

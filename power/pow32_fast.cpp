@@ -19,7 +19,6 @@ Float4 lnByPolynomial(Float4 x) {
 // Pow and Powx differ in the cubic, expSeries, and in the routine.
 template <class Function>
 struct PowByPolynomials {
-  static constexpr int vectorsPerPass = 4;
   static constexpr Guard guard{Sse::masked, X87::untouched, Rounding::nearest};
 
   static Screened<Float4> formula(Float4 x, Float4 y) {

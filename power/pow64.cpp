@@ -17,7 +17,6 @@ constexpr uint32_t powLimitWord = 0x408f3fff;   // 999.999512
 constexpr uint32_t powxLimitWord = 0x408fefff;  // 1021.99951
 
 struct Pow64 {
-  static constexpr int vectorsPerPass = 4;
   static constexpr Guard guard{Sse::masked, X87::untouched, Rounding::nearest, Underflow::gradual};
 
   static Outcome<double> specialValueRoutine(double x, double y) { return powScalar64(x, y); }

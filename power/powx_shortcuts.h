@@ -11,7 +11,6 @@ namespace lumvm {
 template <class K, int n>
 struct RepeatedProduct {
   static constexpr Guard guard = K::guard;
-  static constexpr int vectorsPerPass = 4;
 
   template <class V>
   static V formula(V x) {

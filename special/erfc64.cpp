@@ -92,13 +92,13 @@ struct ErfcHA : Erfc {
     return {head, rest, (term - (sum - coefficient)) + ((term - sum) + coefficient)};
   }
 
-  // P(a) with a short high part, from `upper`: its terms beyond the linear one, divided by t.
-  static TwoPart<Double2> slowFactor(Double2 a, Double2 upper) {
+  // P(a) with a short high part.
+  static TwoPart<Double2> slowFactor(Double2 a) {
     const auto [c, t] = quarterFitFor(a, erfcTwoPartFits64);
     const TwoPart<Double2> constant{c[0], c[1]};
     const TwoPart<Double2> linear{c[2], c[3]};
 
-    const ShortSum slope = shortSum(linear.high, upper);
+    const ShortSum slope = shortSum(linear.high, hornerOver<4, 15>(t, c) * t);
     const Double2 slopeLow = (slope.error + linear.low) + slope.rest;
 
     const auto [tHigh, tLow] = cut<headBits>(t);
@@ -107,40 +107,28 @@ struct ErfcHA : Erfc {
     return {value.head, ((value.error + riseLow) + constant.low) + value.rest};
   }
 
-  struct Series {
-    Double2 upper;
-    Gaussian exp;
-  };
-
-  static Series firstStage(Double2 x) {
-    const auto [c, t] = quarterFitFor(abs(x), erfcTwoPartFits64);
-    return {hornerOver<4, 15>(t, c) * t, gaussian(x)};
-  }
-
   // +-erfc |x| = (high + low) scale.
   struct Product {
     Double2 high, low, scale;
   };
 
-  static Product product(Series series, Double2 x) {
-    const auto [high, low] = slowFactor(abs(x), series.upper);
-    const auto [scale, j, expm1] = series.exp;
+  static Product product(Double2 x) {
+    const auto [high, low] = slowFactor(abs(x));
+    const auto [scale, j, expm1] = gaussian(x);
     const auto [powerHigh, powerLow] = gather(exp2Table128Split, j);
     const Double2 expLow = expm1 * (powerHigh + powerLow) + powerLow;
     return {high * powerHigh, (low * expLow + high * expLow) + low * powerHigh, scale};
   }
 
-  static Double2 secondStage(Series series, Double2 x) {
-    const auto [high, low, scale] = product(series, x);
+  static Double2 formula(Double2 x) {
+    const auto [high, low, scale] = product(x);
     const auto [sum, error] = fastTwoSum(erfcOffset(x), high * scale);
     return (low * scale + error) + sum;
   }
 
-  static Double2 formula(Double2 x) { return secondStage(firstStage(x), x); }
-
   // Scaled apart, each part would be rounded to a subnormal.
   static Double2 nearUnderflow(Double2 x) {
-    const auto [high, low, scale] = product(firstStage(x), x);
+    const auto [high, low, scale] = product(x);
     return (low + high) * scale;
   }
 
