@@ -455,8 +455,8 @@ lumStatus LUM_CALL lumsTan_64f_A26(const double* src, double* dst, int len);
 lumStatus LUM_CALL lumsTan_64f_A50(const double* src, double* dst, int len);
 lumStatus LUM_CALL lumsTan_64f_A53(const double* src, double* dst, int len);
 
-/* The sine and the cosine at once, into two different arrays, under the rules of Cos; but A50 slows
- * from 128000. An infinity gives two NaNs and one lumWarnDomain. */
+/* The sine and the cosine at once, into two different arrays, of which one may be src. The rules of
+ * Cos hold, but A50 slows from 128000. An infinity gives two NaNs and one lumWarnDomain. */
 lumStatus LUM_CALL lumsSinCos_32f_A11(const float* src, float* dstSin, float* dstCos, int len);
 lumStatus LUM_CALL lumsSinCos_32f_A21(const float* src, float* dstSin, float* dstCos, int len);
 lumStatus LUM_CALL lumsSinCos_32f_A24(const float* src, float* dstSin, float* dstCos, int len);

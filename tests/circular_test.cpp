@@ -54,6 +54,8 @@ TEST(Circular, SpecialElementTakesItsBlockAlong) {
       // The bound is on x + pi/2.
       {"lumsCos_64f_A50", -8388609.0, "..*....."},
       {"lumsCos_64f_A50", 8388607.0, "xx*xxxxx..."},
+      {"lumsSinCos_64f_A53", 90111.99999999999, ".*.."},
+      {"lumsSinCos_64f_A53", 90112.0, "x*xx."},
       {"lumsSinCos_64f_A50", 128000.06249999999, ".*.."},
       {"lumsSinCos_64f_A50", 128000.0625, "x*xx."},
       {"lumsCIS_64fc_A50", 8388608.0, ".*.."},
@@ -86,6 +88,13 @@ TEST(Circular, TangentSharesNoDivisionAfterSpecialElement) {
   EXPECT_GT(differing[0], 0);
   EXPECT_EQ(differing[1], 0);
   EXPECT_GT(differing[2], 0);
+}
+
+TEST(Circular, OneArrayForBothResultsKeepsTheLastStored) {
+  const double x[] = {0, 0, 0, 0, 0, 1e22};
+  std::vector<double> y(6);
+  EXPECT_EQ(entryPoint("lumsSinCos_64f_A53").call({x, x, y.data(), y.data(), 6}), lumOk);
+  EXPECT_EQ(y, (std::vector<double>{1, 1, 1, 1, 0, 0.523214785395139}));
 }
 
 TEST(Circular, ReportNamesFunctionAndClass) {

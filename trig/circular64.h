@@ -23,7 +23,7 @@ constexpr double halfPiInThreeDoubles[] = {0x1.921fb4p0, 0x1.4442dp-24, 0x1.8469
 constexpr double halfTurnBoundOfSine = 0x1p24;
 constexpr double halfTurnBoundOfCosine = 0x1p23;
 // Where the reductions by pi/2 end, in LA and Fast.
-constexpr double quarterTurnBound = 128000.0625;
+constexpr double quarterTurnBound = 128000.0625;  // the next high word after that of 128000
 
 // For sinePolynomial: that of Cos and CIS in LA, and that of the Fast class.
 constexpr double sineForCosine64[] = {

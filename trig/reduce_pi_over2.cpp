@@ -69,7 +69,7 @@ QuadrantAngle byChunks(double a) {
 
   // The count may pass 2^31, so it is rounded down as a double and read from its bits.
   const double estimate = ((eighths.high + eighths.low) + low * chunk[2]) + high * chunk[3];
-  double count = (estimate + shifter<double>)-shifter<double>;
+  double count = nearestMultiple(estimate, 1.0).k;
   if (count > estimate) count -= 1;
   const uint32_t countBits = lowWord(count + shifter<double>);
 

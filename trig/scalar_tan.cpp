@@ -1,5 +1,5 @@
 // The scalar tangent: a Taylor polynomial of degree 15 around the nearest multiple of pi/32. Within
-// pi/4 of a pole the polynomial leaves out -1/(x - pole), which is computed apart in two parts.
+// seven steps of a pole it leaves out -1/(x - pole), which is computed apart in two parts.
 #include "trig/reduce_pi_over2.h"
 #include "trig/scalar_routines.h"
 #include "trig/sin_cos_pi32_step.h"

@@ -6,6 +6,7 @@
 namespace lumvm {
 namespace {
 
+// For sinePolynomial.
 constexpr float sineLA[] = {-0x1.55554ap-3f, 0x1.110ee6p-7f, -0x1.9f75e2p-13f, 0x1.5e0a32p-19f};
 // sin r / r as a polynomial in r^2.
 constexpr float sineFast[] = {1.0f, -0x1.55554cp-3f, 0x1.110ed4p-7f, -0x1.9f6ffep-13f};

@@ -17,6 +17,17 @@ struct SinCosHA : CircularWithCallout64<4, highWord(pi64ModerateBound), X87::ext
   static Outcome<Both<double>> specialValueRoutine(double x) { return sinCosCallout(x); }
 };
 
+// Where both destinations are one array, the cosines stay, since they are stored last. In HA the
+// formula leaves the sines instead, after the last whole block.
+struct SinCosHAIntoOneArray : SinCosHA {
+  struct Tail : SinCosHA {
+    static Both<Double2> formula(Double2 x) {
+      const Double2 sine = SinCosHA::formula(x).first;
+      return {sine, sine};
+    }
+  };
+};
+
 struct SinCosLA : CircularWithCallout64<4, highWord(quarterTurnBound)> {
   static constexpr char nameText[] = "dSinCos_LA";
 
@@ -61,6 +72,7 @@ struct SinCosFast : CisByHalfTurnsFast64 {
 }  // namespace
 
 lumStatus LUM_CALL SinCos_64f_A53(const double* src, double* dstSin, double* dstCos, int len) {
+  if (dstSin == dstCos) return blockKernel<SinCosHAIntoOneArray>(src, dstSin, dstCos, len);
   return blockKernel<SinCosHA>(src, dstSin, dstCos, len);
 }
 

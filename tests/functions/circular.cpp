@@ -55,6 +55,20 @@ std::vector<Region> circularRegions(std::initializer_list<double> thresholds) {
   return regions;
 }
 
+std::vector<Case> circularCases(const CircularInputs& precision, int results, lumStatus ofInfinity,
+                                std::vector<Case> cases) {
+  const auto each = [&](Value y) { return results == 1 ? Values(y) : Values{y, y}; };
+  for (const double x : {inf, -inf}) cases.push_back({x, each(precision.defaultNaN), ofInfinity});
+  for (const double x : precision.hardAngles) cases.push_back({x, each(accurate)});
+  // The reductions need rounding to nearest.
+  for (const double x : {1e-7, 1.6, 3.0, 1e22}) {
+    for (const Mode mode : {roundingUp, roundingDown}) {
+      cases.push_back({x, each(accurate), lumOk, allClasses, mode});
+    }
+  }
+  return cases;
+}
+
 Reference cisReference() {
   return exactly(+[](mpfr_ptr cosine, mpfr_ptr sine, mpfr_srcptr x, mpfr_rnd_t rounding) {
     return mpfr_sin_cos(sine, cosine, x, rounding);

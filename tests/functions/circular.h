@@ -13,6 +13,16 @@ Draw nearQuarterTurns(double bound);
 // takes its whole block off the vector formula, so each threshold gets regions that stay below it.
 std::vector<Region> circularRegions(std::initializer_list<double> thresholds);
 
+// What the common cases need to know of a precision.
+struct CircularInputs {
+  Value defaultNaN;
+  std::vector<double> hardAngles;
+};
+
+// A function's own cases, and those that all five have.
+std::vector<Case> circularCases(const CircularInputs& precision, int results, lumStatus ofInfinity,
+                                std::vector<Case> cases);
+
 // cos x, then sin x.
 Reference cisReference();
 
