@@ -3,7 +3,7 @@
 // and a series. Then big = T W and small = |y| W, each rounded once, also to a subnormal.
 #include "arith/modulus_steps.h"
 #include "complex/sqrt_steps.h"
-#include "frame/mask_kernel.h"
+#include "frame/block_kernel.h"
 
 namespace lumvm {
 namespace {
@@ -159,7 +159,8 @@ Complex<Double2> rootOf(const Work& work, Complex<Double2> z) {
 
 struct Sqrt {
   static constexpr Guard guard{Sse::exitOnly, X87::doublePrecision, Rounding::nearest};
-  static constexpr int vectorsPerPass = 4;
+  static constexpr int blockSize = 8;
+  static constexpr Fallback fallback = Fallback::specialElements;
 
   static Mask2 screen(Complex<Double2> z) {
     constexpr uint32_t notFinite = highWord(infinity<double>);
@@ -178,7 +179,7 @@ struct Sqrt {
     return roots;
   }
 
-  static auto blockFormula(const Block<Complex<Double2>, vectorsPerPass>& z) { return inStages(z); }
+  static auto blockFormula(const Block<Complex<Double2>, blockSize / 2>& z) { return inStages(z); }
   static Complex<Double2> formula(Complex<Double2> z) { return inStages<1>({z})[0]; }
 
   static Outcome<Complex<double>> specialValueRoutine(Complex<double> z) {
@@ -189,7 +190,7 @@ struct Sqrt {
 }  // namespace
 
 lumStatus LUM_CALL Sqrt_64fc_A53(const Complex64f* src, Complex64f* dst, int len) {
-  return maskKernel<Sqrt>(src, dst, len);
+  return blockKernel<Sqrt>(src, dst, len);
 }
 
 }  // namespace lumvm
