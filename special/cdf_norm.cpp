@@ -20,7 +20,7 @@ Outcome<T> cdfNormScalar(T x) {
   if (isNaN(x)) return {quieted(x)};
   if (isInfinite(x)) return {0};
   if (x < underflowBound<T>) return {0, lumWarnUnderflow};
-  return {fromBits(BitsOf<T>{1})};
+  return {fromBits(BitsOf<T>{1})};  // the bound itself
 }
 
 // A class gives its grid, which is multiplied by `scale` so that all of it is normal, and
@@ -35,7 +35,7 @@ struct CdfNorm {
 
   static V formula(V x) {
     const auto [z, point, row] = nearestGridPoint<Class::stepsPerUnit>(x, Class::grid);
-    // The floor changes no result, and keeps the powers of a tiny d from underflowing.
+    // The floor lies far below the result's last place, and keeps the square of d normal.
     const V d = max(z, Class::floor) - point;
     const V tail = Class::scaledTail(row, point * d, d);
 

@@ -42,19 +42,22 @@ double erfInvTiny(double x) {
 }
 
 template <class T>
+Outcome<T> erfInvSpecial(T x) {
+  if (isNaN(x)) return {quieted(x)};
+  if (abs(x) < 1) return {erfInvTiny(x)};
+  if (abs(x) == 1) return {copySign(infinity<T>, x), lumWarnSingularity};
+  return {defaultNaN<T>, lumWarnDomain};
+}
+
+template <class T>
 struct ErfInv {
-  static Outcome<T> specialValueRoutine(T x) {
-    if (isNaN(x)) return {quieted(x)};
-    if (abs(x) < 1) return {erfInvTiny(x)};
-    if (abs(x) == 1) return {copySign(infinity<T>, x), lumWarnSingularity};
-    return {defaultNaN<T>, lumWarnDomain};
-  }
+  static Outcome<T> specialValueRoutine(T x) { return erfInvSpecial(x); }
 };
 
 // The screens, and the guards that go with them.
 
 struct Single : ErfInv<float> {
-  static constexpr Guard guard{Sse::masked};
+  static constexpr Guard guard{Sse::masked, X87::untouched};
   static Mask4 screen(Float4 x) { return outside(abs(x), 0x1p-24f, 0x1.fffffep-1f); }
 };
 
@@ -67,7 +70,7 @@ struct Double : ErfInv<double> {
 
 // A tiny x stays with the formula: 1 - |x| rounds to 1, whose row is sqrt(pi)/2.
 struct DoubleFast : ErfInv<double> {
-  static constexpr Guard guard{Sse::masked};
+  static constexpr Guard guard{Sse::masked, X87::untouched};
   static Mask2 screen(Double2 x) { return highWordAtLeast(x, highWord(1.0)); }
 };
 
@@ -75,7 +78,8 @@ template <class Range, const auto& table>
 struct ErfInvPlain : Range {
   template <class T>
   static Vector<T> formula(Vector<T> x) {
-    return erfInvStep(table, T{1} - abs(x), x);
+    const auto [coefficients, r] = erfInvInterval(table, T{1} - abs(x));
+    return horner(r, coefficients) * x;
   }
 };
 

@@ -32,13 +32,6 @@ ErfInvInterval<T, columns> erfInvInterval(const T (&table)[rows][columns], Vecto
           .r = fromBits((bits & withinInterval) | bitsOf(T{1})) - middle};
 }
 
-// w g(y), for LA and Fast.
-template <class Table, class V>
-V erfInvStep(const Table& table, V y, V w) {
-  const auto [coefficients, r] = erfInvInterval(table, y);
-  return horner(r, coefficients) * w;
-}
-
 // The product of two numbers of so many bits is exact.
 template <class V>
 constexpr int halfPrecision = (fractionBits<V> + 1) / 2;

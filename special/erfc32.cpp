@@ -1,6 +1,7 @@
 // The complementary error function in single precision, as e^(-x^2) P(|x|) (see erfc_steps.h).
 // HA and LA work in double precision, where x^2 is exact, with a sextic or a cubic for P from a
 // table; Fast stays in single precision, with one polynomial for the whole range.
+#include "explog/exp_step64.h"
 #include "explog/tables/exp2_table128.h"
 #include "frame/block_kernel.h"
 #include "special/erfc_steps.h"
@@ -31,17 +32,15 @@ template <class Class>
 struct ErfcInDouble : Erfc {
   static constexpr int blockSize = 4;
 
-  static Double2 widened(Double2 x) {
-    constexpr double step = 0x1.62e42fefa39efp-8;  // ln2/128
+  static Double2 wideFormula(Double2 x) {
     constexpr double series[] = {1.0, 1.0, 0.5, 0x1.5555555555555p-3, 0x1.5555555555555p-5};
-    const Double2 y = -(x * x);
-    const ExpSteps steps(y);
-    const Double2 signedExp =
-        (horner(y - steps.n * step, series) * steps.signedScale(x)) * gather(exp2Table128, steps.j);
+    const auto [r, n] = reduceRoughly128(-(x * x));
+    const Double2 scale = orSign(scaleOf<128, 0>(n), signOf(x));
+    const Double2 signedExp = (horner(r, series) * scale) * gather(exp2Table128, n & 127);
     return erfcOffset(x) + Class::slowFactor(abs(x)) * signedExp;
   }
 
-  static Float4 formula(Float4 x) { return inDouble(widened, x); }
+  static Float4 formula(Float4 x) { return inDouble(wideFormula, x); }
 
   static Outcome<float> specialValueRoutine(float x) {
     constexpr float twoBound = -0x1.ea8f94p1f;  // -3.83250666

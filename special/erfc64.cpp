@@ -1,6 +1,7 @@
 // The complementary error function in double precision, as e^(-x^2) P(|x|) (see erfc_steps.h), with
 // x^2 split so that its reduction loses nothing. LA, which also serves Fast, takes P of degree 12.
 // HA takes degree 13, and carries its last two steps, the power of two and the sum in two parts.
+#include "explog/exp_reduction.h"
 #include "explog/tables/exp2_table128.h"
 #include "explog/tables/exp2_table128_split.h"
 #include "frame/block_kernel.h"
@@ -24,18 +25,18 @@ struct Gaussian {
 };
 
 Gaussian gaussian(Double2 x) {
-  constexpr double stepHigh = 0x1.62e43p-8;  // ln2/128, so short that n times it is exact
-  constexpr double stepLow = -0x1.05c610ca86c39p-36;
+  constexpr ExpGrid<double> grid{0x1.71547652b82fep7, 0x1.62e43p-8, -0x1.05c610ca86c39p-36};
   constexpr double series[] = {1.0, 0.5, 0x1.5555555555555p-3, 0x1.5555555555555p-5,
                                0x1.1111111111111p-7};
 
   const auto [high, low] = cut<headBits>(abs(x));
   const auto [yHigh, yMiddle] = cut<headBits>(-(high * high));
   const Double2 yLow = yMiddle + ((-high * low) * 2.0 - low * low);
-  const ExpSteps steps(yHigh);
-  const Double2 r = ((yHigh - steps.n * stepHigh) - steps.n * stepLow) + yLow;
-  // 2^m may be subnormal, so it is built 2^154 times larger.
-  return {steps.signedScale(x, 154) * 0x1p-154, steps.j, horner(r, series) * r};
+  const auto [rHigh, n] = reduceOn(grid, yHigh);
+  const Double2 r = rHigh + yLow;
+  // The scale may be subnormal, so it is built 2^154 times larger.
+  const Double2 scale = orSign(scaleOf<128, 154>(n), signOf(x)) * 0x1p-154;
+  return {scale, n & 127, horner(r, series) * r};
 }
 
 struct Erfc {

@@ -1,5 +1,5 @@
 // The inverse complementary error function and its twin, the normal quantile:
-// erfcinv(x) = (1 - x) g(min(x, 2 - x)), with g from a table (see erf_inv_step.h), and
+// erfcinv(x) = (x - 1) (-g(min(x, 2 - x))), with g from a table (see erf_inv_step.h), and
 // cdfnorminv(p) = -sqrt(2) erfcinv(2p). What lies below the tables goes to inverse_tail.h.
 #include "frame/mask_kernel.h"
 #include "special/erf_inv_step.h"
@@ -20,8 +20,19 @@
 namespace lumvm {
 namespace {
 
-// Each twin has the domain [0, end], which `stretched` maps to [0, 2]; `oriented` turns a value
-// that rises with the argument into one that runs as the function does.
+// What the screen marks, for the domain [0, end] and the value `pole` at 0. The caller's exception
+// masks stay in force, so the cases are told apart by their encodings.
+template <class T>
+Outcome<T> beyondTable(T x, T end, T pole, double (&tail)(double)) {
+  if (isNaN(x)) return {quieted(x)};
+  if (isZero(x)) return {pole, lumWarnSingularity};
+  if (bitsOf(x) == bitsOf(end)) return {-pole, lumWarnSingularity};
+  if (bitsOf(x) > bitsOf(end)) return {defaultNaN<T>, lumWarnDomain};  // negative numbers too
+  return {static_cast<T>(tail(x))};
+}
+
+// Each twin has the domain [0, end], which `stretched` maps to [0, 2]. `oriented` gives a
+// coefficient of g the sign of the function's slope.
 
 template <class T>
 struct ErfcInv {
@@ -29,8 +40,11 @@ struct ErfcInv {
   static constexpr const char* nameText = std::same_as<T, float> ? "sErfcInv" : "dErfcInv";
   static constexpr T end = 2;
   static Vector<T> stretched(Vector<T> x) { return x; }
-  static auto oriented(auto rising) { return -rising; }
-  static double tail(double x) { return erfcInvTail(x); }
+  // Negating x - 1 instead would turn a directed rounding of the polynomial the other way.
+  static Vector<T> oriented(Vector<T> coefficient) { return -coefficient; }
+
+  static Outcome<T> erfcInvSpecial(T x) { return beyondTable(x, end, infinity<T>, erfcInvTail); }
+  static constexpr auto& specialValueRoutine = erfcInvSpecial;
 };
 
 template <class T>
@@ -39,12 +53,14 @@ struct CdfNormInv {
   static constexpr const char* nameText = std::same_as<T, float> ? "sCdfNormInv" : "dCdfNormInv";
   static constexpr T end = 1;
   static Vector<T> stretched(Vector<T> p) { return p + p; }
-  static auto oriented(auto rising) { return rising; }
-  static double tail(double p) { return cdfNormInvTail(p); }
+  static Vector<T> oriented(Vector<T> coefficient) { return coefficient; }
+
+  static Outcome<T> cdfNormInvSpecial(T p) {
+    return beyondTable(p, end, -infinity<T>, cdfNormInvTail);
+  }
+  static constexpr auto& specialValueRoutine = cdfNormInvSpecial;
 };
 
-// The caller's exception masks stay in force, so no special element may enter the arithmetic, and
-// the routine tells them apart by their encodings.
 template <class Function>
 struct Quantile : Function {
   using T = typename Function::Scalar;
@@ -64,22 +80,15 @@ struct Quantile : Function {
     }
   }
 
-  static Outcome<T> specialValueRoutine(T x) {
-    if (isNaN(x)) return {quieted(x)};
-    if (isZero(x)) return {Function::oriented(-infinity<T>), lumWarnSingularity};
-    if (bitsOf(x) == bitsOf(end)) return {Function::oriented(infinity<T>), lumWarnSingularity};
-    if (bitsOf(x) > bitsOf(end)) return {defaultNaN<T>, lumWarnDomain};  // negative numbers too
-    return {static_cast<T>(Function::tail(x))};
-  }
+  // The argument on [0, 2]. A special element becomes zero, since it might trap in the arithmetic.
+  static V position(V argument) { return Function::stretched(unless(screen(argument), argument)); }
 
-  struct Folded {
-    V x;  // the argument on [0, 2]
-    V y;  // its distance from the nearer end, which is exact
-  };
-
-  static Folded fold(V argument) {
-    const V x = Function::stretched(unless(screen(argument), argument));
-    return {x, min(x, T{2} - x)};
+  // The table's interval for the distance from x to the nearer end, which is exact.
+  static auto intervalAt(const auto& table, V x) {
+    auto interval = erfInvInterval(table, min(x, T{2} - x));
+#pragma GCC unroll 32
+    for (V& c : interval.coefficients.column) c = Function::oriented(c);
+    return interval;
   }
 };
 
@@ -87,8 +96,9 @@ template <class Function, const auto& table>
 struct QuantilePlain : Quantile<Function> {
   template <class T>
   static Vector<T> formula(Vector<T> argument) {
-    const auto [x, y] = Quantile<Function>::fold(argument);
-    return erfInvStep(table, y, Function::oriented(x - T{1}));
+    const Vector<T> x = Quantile<Function>::position(argument);
+    const auto [coefficients, r] = Quantile<Function>::intervalAt(table, x);
+    return horner(r, coefficients) * (x - T{1});
   }
 };
 
@@ -97,15 +107,13 @@ struct QuantileHA : Quantile<Function> {
   template <class T>
   static Vector<T> formula(Vector<T> argument) {
     using V = Vector<T>;
-    const auto [x, y] = Quantile<Function>::fold(argument);
-    const auto [coefficients, r] = erfInvInterval(table, y);
+    const V x = Quantile<Function>::position(argument);
+    const auto [coefficients, r] = Quantile<Function>::intervalAt(table, x);
     const auto g = erfInvRatio(coefficients, r, leadingBits<halfPrecision<V>>(r));
     // For a small x the difference is rounded, so its low part is taken from x itself.
     const V w = x - T{1};
     const V wHigh = leadingBits<halfPrecision<V>>(w);
-    const V wLow = x - (wHigh + T{1});
-    return erfInvProduct(g, Function::oriented(w),
-                         {Function::oriented(wHigh), Function::oriented(wLow)});
+    return erfInvProduct(g, w, {wHigh, x - (wHigh + T{1})});
   }
 };
 

@@ -36,25 +36,4 @@ QuarterFit<columns> quarterFitFor(Double2 a, const double (&fits)[rows][columns]
   return {fitFor<-2, 2>(a, fits), a - where(a >= 0.25, leadingBits<3>(a))};
 }
 
-// y = n ln2/128 + r with n = 128 m + j, so that e^y = 2^m 2^(j/128) e^r.
-struct ExpSteps {
-  Double2 n;
-  Bits2 j;
-  Bits2 m;  // in its low 12 bits
-
-  explicit ExpSteps(Double2 y) {
-    constexpr double stepsPerUnit = 0x1.71547652b82fep7;  // 128/ln 2
-    const Double2 shifted = y * stepsPerUnit + shifter<double>;
-    n = shifted - shifter<double>;
-    j = bitsOf(shifted) & 127;
-    m = bitsOf(shifted) >> 7;
-  }
-
-  // 2^(m + offset), which must be a normal number, with the sign of x.
-  Double2 signedScale(Double2 x, int offset = 0) const {
-    return orSign(fromBits((m + (exponentBias<double> + offset)) << fractionBits<double>),
-                  signOf(x));
-  }
-};
-
 }  // namespace lumvm

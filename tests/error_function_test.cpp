@@ -1,4 +1,5 @@
-// Erfc's warnings, which depend on an element's block.
+// Erfc's warnings, which depend on an element's block, and the names that its relatives report
+// under.
 #include <gtest/gtest.h>
 
 #include "tests/rig/recording_hook.h"
@@ -32,6 +33,17 @@ TEST(ErfcUnderflow, IsReportedBesideASpecialElementAndInTheTail) {
       EXPECT_EQ(report.stored, observed.outputs[1]);
     }
     EXPECT_EQ(indexes, reported);
+  }
+}
+
+TEST(InverseErrorFunctions, ReportUnderTheirNames) {
+  const std::pair<const char*, const char*> names[] = {{"lumsErfInv_64f_A53", ""},
+                                                       {"lumsErfcInv_32f_A11", "sErfcInv"},
+                                                       {"lumsErfcInv_64f_A50", "dErfcInv"},
+                                                       {"lumsCdfNormInv_32f_A24", "sCdfNormInv"},
+                                                       {"lumsCdfNormInv_64f_A26", "dCdfNormInv"}};
+  for (const auto& [entry, name] : names) {
+    EXPECT_EQ(observe(entry, {3.0}).reports.at(0).nameText, name);
   }
 }
 

@@ -1,6 +1,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "tests/functions/error_function.h"
 #include "tests/rig/function_table.h"
 
 namespace rig {
@@ -16,39 +17,11 @@ long double inverseSlope(long double w) {
   return std::exp(w * w) / (2 * std::numbers::inv_sqrtpi_v<long double>);
 }
 
-// erf(w) - x
-long double erfResidual(long double w, long double x) {
-  Big value(0, precision), target;
-  mpfr_set_ld(value, w, MPFR_RNDN);
-  mpfr_set_ld(target, x, MPFR_RNDN);
-  mpfr_erf(value, value, MPFR_RNDN);
-  mpfr_sub(value, value, target, MPFR_RNDN);
-  return value.rounded();
-}
-
-// erfc(w) - y. MPFR's own erfc is slow for a large w, where the continued fraction
-// sqrt(pi) e^(w^2) erfc(w) = 1/(w + (1/2)/(w + (2/2)/(w + ...))) is quick.
-long double erfcResidual(long double w, double y) {
-  Big x(0, precision), value(0, precision), denominator(0, precision);
+// f(w) - y
+long double residual(decltype(quickErfc)& f, long double w, double y) {
+  Big x(0, precision), value(0, precision);
   mpfr_set_ld(x, w, MPFR_RNDN);
-  if (w < 2.5) {
-    mpfr_erf(value, x, MPFR_RNDN);
-    mpfr_ui_sub(value, 1, value, MPFR_RNDN);
-  } else {
-    mpfr_set(denominator, x, MPFR_RNDN);
-    for (int n = static_cast<int>(20 + 450 / (w * w)); n > 0; --n) {
-      mpfr_ui_div(denominator, n, denominator, MPFR_RNDN);
-      mpfr_div_2ui(denominator, denominator, 1, MPFR_RNDN);
-      mpfr_add(denominator, denominator, x, MPFR_RNDN);
-    }
-    mpfr_const_pi(value, MPFR_RNDN);
-    mpfr_sqrt(value, value, MPFR_RNDN);
-    mpfr_mul(denominator, denominator, value, MPFR_RNDN);
-    mpfr_sqr(value, x, MPFR_RNDN);
-    mpfr_neg(value, value, MPFR_RNDN);
-    mpfr_exp(value, value, MPFR_RNDN);
-    mpfr_div(value, value, denominator, MPFR_RNDN);
-  }
+  f(value, x, MPFR_RNDN);
   mpfr_sub_d(value, value, y, MPFR_RNDN);
   return value.rounded();
 }
@@ -57,7 +30,7 @@ long double erfcResidual(long double w, double y) {
 long double inverseNearZero(double x) {
   long double w = 0;
   for (int i = 0; i < 5; ++i) w -= (std::erf(w) - x) * inverseSlope(w);
-  return w - erfResidual(w, x) * inverseSlope(w);
+  return w - residual(mpfr_erf, w, x) * inverseSlope(w);
 }
 
 // erfcinv(y) for y <= 1/2. ln erfc is concave, so Newton's method on it converges from above.
@@ -68,7 +41,7 @@ long double inverseNearPole(double y) {
     const long double value = std::erfc(w);
     w += std::log(value / y) * value * inverseSlope(w);
   }
-  return w + erfcResidual(w, y) * inverseSlope(w);
+  return w + residual(quickErfc, w, y) * inverseSlope(w);
 }
 
 // Every difference below is exact, or lies outside the domain.

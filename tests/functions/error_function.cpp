@@ -1,3 +1,5 @@
+#include "tests/functions/error_function.h"
+
 #include <cmath>
 
 #include "tests/rig/function_table.h"
@@ -29,6 +31,8 @@ void erfcByFraction(mpfr_ptr y, mpfr_srcptr a) {
   mpfr_div(y, y, rootPi, MPFR_RNDN);
 }
 
+}  // namespace
+
 int quickErfc(mpfr_ptr result, mpfr_srcptr x, mpfr_rnd_t rounding) {
   Big a(0, precision), y(0, precision);
   mpfr_abs(a, x, MPFR_RNDN);
@@ -39,6 +43,8 @@ int quickErfc(mpfr_ptr result, mpfr_srcptr x, mpfr_rnd_t rounding) {
   erfcByFraction(y, a);
   return mpfr_signbit(x) ? mpfr_ui_sub(result, 2, y, rounding) : mpfr_set(result, y, rounding);
 }
+
+namespace {
 
 int quickErf(mpfr_ptr result, mpfr_srcptr x, mpfr_rnd_t rounding) {
   if (std::fabs(mpfr_get_d(x, MPFR_RNDN)) < fractionBound) return mpfr_erf(result, x, rounding);
