@@ -46,8 +46,8 @@ struct Div32HA {
 // 1 / s to about 75 bits, with 26 in the high part r. With e = 1 - s r, it is r (1 + e + e^2).
 template <class T>
 TwoPart<T> reciprocal(TwoPart<T> s) {
-  const auto [leading, trailing] = split(s.high, splitterOf26Bits);
-  const T r = split(1.0 / leading, splitterOf26Bits).high;
+  const auto [leading, trailing] = splitInHalves(s.high);
+  const T r = splitInHalves(1.0 / leading).high;
   const T e = (1.0 - leading * r) - (trailing + s.low) * r;
   return {r, r * e * (1.0 + e)};
 }

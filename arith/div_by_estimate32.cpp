@@ -1,6 +1,5 @@
-// Single-precision quotients and reciprocals without a division. Fast takes the processor's
-// estimate r of 1/b, and LA refines it by one Newton step to r (2 - b r). A quotient is that times
-// a.
+// Single-precision quotients and reciprocals without a division: a / b is a times 1/b. For 1/b,
+// Fast takes the processor's estimate r, and LA refines it by one Newton step to r (2 - b r).
 #include "frame/block_kernel.h"
 #include "frame/simd/extended.h"
 
@@ -17,9 +16,7 @@ Float4 refinedReciprocal(Float4 b) {
 
 // On the x87 unit, which takes subnormals at their value whatever the caller's SSE modes.
 Outcome<float> divSpecial(float a, float b) {
-  // Volatile, or the compiler would narrow the division to an SSE one.
-  const volatile Extended divisor = b;
-  return {static_cast<float>(a / divisor), isZero(b) && !isNaN(a) ? lumWarnSingularity : lumOk};
+  return {static_cast<float>(a / onX87(b)), isZero(b) && !isNaN(a) ? lumWarnSingularity : lumOk};
 }
 
 struct ByEstimate {

@@ -3,6 +3,7 @@
 // correction by its residual.
 #pragma once
 
+#include "arith/halves.h"
 #include "arith/modulus_steps.h"
 #include "arith/tables/rsqrt_seed_table.h"
 
@@ -13,9 +14,6 @@ template <class T>
 T nonFiniteModulus(T x, T y) {
   return isInfinite(x) || isInfinite(y) ? infinity<T> : firstNaN(x, y);
 }
-
-// Halves of 26 bits, whose products are exact.
-inline TwoPart<double> splitInHalves(double x) { return split(x, 0x1p27 + 1); }
 
 // The parts of a finite, non-zero pair times 2^scale, at which the larger one's square is far from
 // both ends of the range.

@@ -3,12 +3,10 @@
 // significand and exponent.
 #pragma once
 
+#include "arith/halves.h"
 #include "frame/elements.h"
 
 namespace lumvm {
-
-// For `split`: leaves 26 bits, so that the product of two such values is exact.
-constexpr double splitterOf26Bits = 0x1p27 + 1;
 
 // x y with its rounding error. Every operation after the first is exact in any rounding mode: no
 // product of pieces has more than 53 bits, and each takes away the leading bits of what is left.
@@ -83,7 +81,7 @@ inline WithExponent<TwoPart<double>> sumOfProducts(WithExponent<double> a, WithE
 // x rounded to a double, with overflow and gradual underflow as in the mode in force.
 inline Outcome<double> putTogether(WithExponent<TwoPart<double>> x) {
   if (x.significand.high == 0) return {0.0};
-  const auto [leading, trailing] = split(x.significand.high, splitterOf26Bits);
+  const auto [leading, trailing] = splitInHalves(x.significand.high);
   const double rest = trailing + x.significand.low;
   const auto [sum, sumExponent] = takeApart(leading + rest);
   const int e = x.exponent + sumExponent;

@@ -43,16 +43,17 @@ lumStatus LUM_CALL lumsSqr_32f_A24(const float* src, float* dst, int len);
 lumStatus LUM_CALL lumsSqr_64f_A53(const double* src, double* dst, int len);
 
 /* |src|. A NaN is made quiet and keeps its sign. No warnings. Runs under the caller's exception
- * masks. */
+ * masks and underflow modes, so a subnormal may give +0. */
 lumStatus LUM_CALL lumsAbs_32f_A24(const float* src, float* dst, int len);
 lumStatus LUM_CALL lumsAbs_64f_A53(const double* src, double* dst, int len);
 
 /* ---- Division and reciprocal ----------------------------------------------------------------- */
 
-/* src1 / src2. A24 and A53 are the IEEE quotient, in the caller's rounding and underflow modes. A
- * zero divisor gives a signed infinity, or a NaN for 0 / 0, and lumWarnSingularity; but the 32f
- * functions don't warn of a NaN divided by zero, and A53 warns only of a finite dividend. A26 and
- * A50 are one function, in which the last bit of a quotient may depend on its neighbours. */
+/* src1 / src2. A24 and A53 are the IEEE quotient, in the caller's rounding and underflow modes: to
+ * them a subnormal is a zero under denormals-are-zero. A zero divisor gives a signed infinity, or a
+ * NaN for 0 / 0, and lumWarnSingularity; but the 32f functions don't warn of a NaN divided by zero,
+ * and A53 warns only of a finite dividend. A26 and A50 are one function, in which the last bit of a
+ * quotient may depend on its neighbours; it runs under the caller's SSE exception masks. */
 lumStatus LUM_CALL lumsDiv_32f_A11(const float* src1, const float* src2, float* dst, int len);
 lumStatus LUM_CALL lumsDiv_32f_A21(const float* src1, const float* src2, float* dst, int len);
 lumStatus LUM_CALL lumsDiv_32f_A24(const float* src1, const float* src2, float* dst, int len);
@@ -73,7 +74,8 @@ lumStatus LUM_CALL lumsInv_64f_A53(const double* src, double* dst, int len);
 /* ---- Rounding -------------------------------------------------------------------------------- */
 
 /* All of these are exact and give no warnings. A result has the sign of its source, also when it is
- * zero. Infinities stay as they are, and a NaN is made quiet. */
+ * zero. Infinities stay as they are, and a NaN is made quiet. Under denormals-are-zero a subnormal
+ * counts as a zero. */
 
 /* The integral value toward -infinity, toward +infinity, toward zero, and the nearest one with
  * halves away from zero, whatever the caller's rounding mode. */
@@ -499,7 +501,8 @@ lumStatus LUM_CALL lumsAcos_64f_A53(const double* src, double* dst, int len);
 /* ---- Arc tangent and phase ------------------------------------------------------------------- */
 
 /* The arc tangent of src, in [-pi/2, pi/2] and with the sign of src. The infinities give the
- * values nearest +-pi/2. No warnings. */
+ * values nearest +-pi/2. No warnings. In A21 an infinity may change the last bits of its
+ * neighbours' results. */
 lumStatus LUM_CALL lumsAtan_32f_A11(const float* src, float* dst, int len);
 lumStatus LUM_CALL lumsAtan_32f_A21(const float* src, float* dst, int len);
 lumStatus LUM_CALL lumsAtan_32f_A24(const float* src, float* dst, int len);
@@ -510,7 +513,8 @@ lumStatus LUM_CALL lumsAtan_64f_A53(const double* src, double* dst, int len);
 /* The angle of the point x = src2, y = src1, in [-pi, pi] and with the sign of y; the float nearest
  * pi lies just above it. A zero y gives +-0 if the sign bit of x is clear and +-pi if it is set,
  * also for a zero x. Two infinities give +-pi/4 or +-3pi/4. No warnings. Subnormals count even
- * under flush-to-zero and denormals-are-zero. A53 may err by 2 ulp in results below 2^-1020. */
+ * under flush-to-zero and denormals-are-zero. A53 may err by 2 ulp in results below 2^-1020. In
+ * A11, A50 and A53 the last bits of a result may depend on its neighbours. */
 lumStatus LUM_CALL lumsAtan2_32f_A11(const float* src1, const float* src2, float* dst, int len);
 lumStatus LUM_CALL lumsAtan2_32f_A21(const float* src1, const float* src2, float* dst, int len);
 lumStatus LUM_CALL lumsAtan2_32f_A24(const float* src1, const float* src2, float* dst, int len);
@@ -519,7 +523,7 @@ lumStatus LUM_CALL lumsAtan2_64f_A50(const double* src1, const double* src2, dou
 lumStatus LUM_CALL lumsAtan2_64f_A53(const double* src1, const double* src2, double* dst, int len);
 
 /* The phase of src: Atan2 of its imaginary and its real part, with the same special values and
- * bounds, though not always the same last bit. No warnings. dst may start where src does. */
+ * bounds, though not always the same last bits. No warnings. dst may start where src does. */
 lumStatus LUM_CALL lumsArg_32fc_A11(const Complex32f* src, float* dst, int len);
 lumStatus LUM_CALL lumsArg_32fc_A21(const Complex32f* src, float* dst, int len);
 lumStatus LUM_CALL lumsArg_32fc_A24(const Complex32f* src, float* dst, int len);

@@ -22,12 +22,15 @@ V arcCosine(V x, const Reduction<V>& reduced, V twiceRoot, V series) {
   return baseAngle(x, reduced.large, halfPi<V>) + (series * t + t);
 }
 
+// The sum and the conversion round in the caller's direction.
+template <class T>
+Outcome<T> acosCallout(T x) {
+  return oneOrBeyond(x, isNegative(x) ? static_cast<T>(pi<double> + 2 * halfPiLow<double>) : 0);
+}
+
 template <class Class, class Steps, class T>
 struct Acos : FromRoot<Class, Steps, T> {
-  // The sum and the conversion round in the caller's direction.
-  static T ofOne(T x) {
-    return isNegative(x) ? static_cast<T>(pi<double> + 2 * halfPiLow<double>) : 0;
-  }
+  static constexpr auto callout = acosCallout<T>;
 };
 
 template <class Steps, class T>
@@ -88,7 +91,7 @@ struct AcosFast32 : OnOpenInterval<AcosFast32, float> {
                      fastSeries32(reduced.z));
   }
 
-  static float ofOne(float x) { return isNegative(x) ? pi<float> : 0.0f; }
+  static Outcome<float> callout(float x) { return oneOrBeyond(x, isNegative(x) ? pi<float> : 0); }
   static float ofNaN(float x) { return x; }
 };
 

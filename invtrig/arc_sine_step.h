@@ -9,14 +9,17 @@
 namespace lumvm::arcSine {
 
 using atan2Core::halfPi;
+using atan2Core::halfPiLow;
 using atan2Core::pi;
 
-// pi/2 - halfPi
+// The outcome of an |x| >= 1, where `ofOne` is the result for 1 with the sign of x.
 template <class T>
-constexpr ScalarOf<T> halfPiLow =
-    std::same_as<ScalarOf<T>, float> ? -0x1.777a5cp-25 : 0x1.1a62633145c07p-54;
+Outcome<T> oneOrBeyond(T x, T ofOne) {
+  if (abs(x) == 1) return {ofOne};
+  return {defaultNaN<T>, lumWarnDomain};
+}
 
-// The formulas take |x| < 1. The class gives its results for +-1 and for a NaN.
+// The formulas take |x| < 1. The class gives its result for a NaN, and a callout for the rest.
 template <class Class, class T>
 struct OnOpenInterval {
   static MaskOf<T> screen(Vector<T> x) {
@@ -29,8 +32,7 @@ struct OnOpenInterval {
 
   static Outcome<T> specialValueRoutine(T x) {
     if (isNaN(x)) return {Class::ofNaN(x)};
-    if (abs(x) == 1) return {Class::ofOne(x)};
-    return {defaultNaN<T>, lumWarnDomain};
+    return Class::callout(x);
   }
 };
 

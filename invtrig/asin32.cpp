@@ -14,7 +14,7 @@ struct Asin : OnOpenInterval<Asin, float> {
   static constexpr int blockSize = 8;
   static constexpr Fallback fallback = Fallback::specialElements;
 
-  static float ofOne(float x) { return copySign(halfPi<float>, x); }
+  static Outcome<float> callout(float x) { return oneOrBeyond(x, copySign(halfPi<float>, x)); }
   static float ofNaN(float x) { return x; }
 
   static Float4 series(Float4 z) {

@@ -8,10 +8,14 @@ namespace {
 
 using namespace arcSine;
 
+// The sum rounds in the caller's direction.
+Outcome<double> asinCallout_64f(double x) {
+  return oneOrBeyond(x, copySign(halfPi<double> + halfPiLow<double>, x));
+}
+
 template <class Class, class Steps>
 struct Asin : FromRoot<Class, Steps, double> {
-  // The sum rounds in the caller's direction.
-  static double ofOne(double x) { return copySign(halfPi<double> + halfPiLow<double>, x); }
+  static constexpr auto callout = asinCallout_64f;
 };
 
 struct AsinHA : Asin<AsinHA, StepsHA64> {

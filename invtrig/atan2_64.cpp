@@ -1,5 +1,6 @@
 // Atan2 and Arg in double precision: the formulas of atan2_core64.h within their ranges, and a
 // scalar arc tangent for everything else. LA makes one division serve four denominators.
+#include "arith/shared_division.h"
 #include "frame/block_kernel.h"
 #include "frame/mask_kernel.h"
 #include "invtrig/atan2_core64.h"
@@ -38,19 +39,14 @@ struct Atan2LA : Atan2WithX87<double, X87::extended> {
 
   static Reals blockFormula(Reals y, Reals x) {
     const auto d = [&](int v) { return max(abs(y[v]), abs(x[v])); };
-    const auto angle = [&](int v, Double2 r) { return atan2Core::la(y[v], x[v], r); };
-    const Double2 first = d(0) * d(1);
-    const Double2 second = d(2) * d(3);
-    const Double2 overAll = 1.0 / (first * second);
-    const Double2 overFirst = second * overAll;
-    const Double2 overSecond = first * overAll;
-    return {angle(0, overFirst * d(1)), angle(1, overFirst * d(0)), angle(2, overSecond * d(3)),
-            angle(3, overSecond * d(2))};
+    const Reals reciprocals = reciprocalsOfFour(d(0), d(1), d(2), d(3));
+    const auto angle = [&](int v) { return atan2Core::la(y[v], x[v], reciprocals[v]); };
+    return {angle(0), angle(1), angle(2), angle(3)};
   }
 
-  // An element of the tail stands for all four.
+  // For an element of the tail.
   static Double2 formula(Double2 y, Double2 x) {
-    return blockFormula({y, y, y, y}, {x, x, x, x})[0];
+    return atan2Core::la(y, x, reciprocalByFourthPower(max(abs(y), abs(x))));
   }
 };
 

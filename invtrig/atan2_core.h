@@ -13,6 +13,11 @@ constexpr ScalarOf<T> pi = std::same_as<ScalarOf<T>, float> ? 0x1.921fb6p1 : 0x1
 template <class T>
 constexpr ScalarOf<T> halfPi = pi<T> / 2;
 
+// pi/2 - halfPi
+template <class T>
+constexpr ScalarOf<T> halfPiLow =
+    std::same_as<ScalarOf<T>, float> ? -0x1.777a5cp-25 : 0x1.1a62633145c07p-54;
+
 // LA and Fast: the base is 0, or pi/2 for a steep point, so that |t| <= 1.
 
 // t = numerator/denominator

@@ -73,13 +73,13 @@ inline Double2 la(Double2 y, Double2 x, Double2 reciprocal) {
   return toQuadrant(oddPolynomial(octant.numerator * reciprocal, seriesLA64) + octant.base, y, x);
 }
 
-constexpr TwoPart<double> twoPartHalfPi64 = {halfPi<double>, 0x1.1a62633145c07p-54};
+constexpr TwoPart<double> twoPartHalfPi64 = {halfPi<double>, halfPiLow<double>};
 
 // {tangent, base high, base low}, from the anchor at infinity down.
 alignas(16) inline constexpr double atanAnchorTable[5][3] = {
     {1.0, twoPartHalfPi64.high, twoPartHalfPi64.low},
     {1.5, 0x1.f730bd281f69bp-1, 0x1.007887af0cbbdp-56},
-    {1.0, 0x1.921fb54442d18p-1, 0x1.1a62633145c07p-55},
+    {1.0, twoPartHalfPi64.high / 2, twoPartHalfPi64.low / 2},
     {0.5, 0x1.dac670561bb4fp-2, 0x1.a2b7f222f65e2p-56},
     {0.0, 0.0, 0.0}};
 

@@ -1,9 +1,10 @@
 // atan2(y, x) for one element. Zeros, infinities and extreme ratios are decided from the encodings.
-// Otherwise, with w = |y/x| and the nearest breakpoint c, atan w = atan c + atan((w - c)/(1 + c
-// w)), all in two-part arithmetic. Floats are widened, and their result is rounded once more.
+// The rest is two-part arithmetic: atan w = atan c + atan((w - c)/(1 + c w)) for w = |y/x| and the
+// nearest breakpoint c. Floats are widened, and their result is rounded once more.
 #include "invtrig/atan2_scalar.h"
 
-#include "frame/simd/simd.h"
+#include "arith/halves.h"
+#include "invtrig/atan2_core.h"
 #include "invtrig/tables/atan_breakpoints.h"
 
 namespace lumvm {
@@ -11,48 +12,51 @@ namespace {
 
 using Pair = TwoPart<double>;
 
-constexpr Pair quarterPi = {0x1.921fb54442d18p-1, 0x1.1a62633145c07p-55};
-constexpr Pair halfPi = {2 * quarterPi.high, 2 * quarterPi.low};
+constexpr Pair halfPi = {atan2Core::halfPi<double>, atan2Core::halfPiLow<double>};
+constexpr Pair quarterPi = {halfPi.high / 2, halfPi.low / 2};
 constexpr Pair threeQuartersPi = {0x1.2d97c7f3321d2p1, 0x1.a79394c9e8a0ap-54};
-constexpr Pair pi = {4 * quarterPi.high, 4 * quarterPi.low};
+constexpr Pair pi = {2 * halfPi.high, 2 * halfPi.low};
 
 constexpr double firstBreakpointFrom = 0.125;
 
 // In the caller's rounding mode.
 double rounded(Pair p) { return p.high + p.low; }
 
-// Products of two high halves, of 26 bits each, are exact.
-Pair halves(double x) { return split(x, 0x1p27 + 1); }
-
-Pair halves(Pair p) {
-  const auto [high, rest] = halves(p.high);
+// The same value with a high part of 26 bits.
+Pair shortened(Pair p) {
+  const auto [high, rest] = splitInHalves(p.high);
   return {high, p.low + rest};
 }
 
 // a + c b, for a c of three bits.
 Pair addMultiple(double a, double c, double b) {
-  const auto [high, low] = halves(b);
+  const auto [high, low] = splitInHalves(b);
   const Pair product = fastTwoSum(high * c, low * c);
   const Pair sum = twoSum(a, product.high);
   return {sum.high, sum.low + product.low};
 }
 
-// n/d, both in halves. With a short r and d r = 1 - e, 1/d = r (1 + e + e^2).
+// n/d, for high parts of 26 bits. With a short r and d r = 1 - e, 1/d = r (1 + e + e^2).
 Pair quotient(Pair n, Pair d) {
-  const double r = halves(1 / d.high).high;
+  const double r = splitInHalves(1 / d.high).high;
   const double e = (1 - d.high * r) - d.low * r;
   const double correction = ((e + 1) * e) * r;
   return fastTwoSum(r * n.high, (n.low * correction + n.high * correction) + r * n.low);
 }
 
-// atan t for a small t in halves. `square` is t^2 to working precision.
+// atan t for a small t with a high part of 26 bits. `square` is t^2 to working precision.
 Pair atanBySeries(Pair t, double square) {
   constexpr double series[] = {-0x1.5555555555555p-2, 0x1.99999999991bbp-3,  -0x1.2492492382a27p-3,
                                0x1.c71c6f9b157d3p-4,  -0x1.745be69cca475p-4, 0x1.3ab7c1048afd1p-4,
                                -0x1.029bd34239994p-4};
-  const Pair p = halves(square * horner(square, series));
+  const Pair p = splitInHalves(square * horner(square, series));
   const Pair sum = twoSum(t.high, p.high * t.high);
   return {sum.high, (t.low + sum.low) + ((p.low * t.low + p.high * t.low) + p.low * t.high)};
+}
+
+// atan(a/b), for w = a/b rounded and below 1/8.
+Pair atanOfSmallRatio(double a, double b, double w) {
+  return atanBySeries(shortened(quotient(splitInHalves(a), splitInHalves(b))), w * w);
 }
 
 // atan(a/b), for w = a/b rounded and at least 1/8.
@@ -65,8 +69,8 @@ Pair atanByBreakpoint(double a, double b, double w) {
   // Only a subnormal b leads beyond the last row, whose angle is within 2^-53 of all further ones.
   const auto [high, low] = atanBreakpoints[k < lastRow ? k : lastRow];
 
-  const Pair t = quotient(halves(addMultiple(a, -c, b)), halves(addMultiple(b, c, a)));
-  const Pair rest = atanBySeries(halves(t), t.high * t.high);
+  const Pair t = quotient(shortened(addMultiple(a, -c, b)), shortened(addMultiple(b, c, a)));
+  const Pair rest = atanBySeries(shortened(t), t.high * t.high);
   const Pair sum = twoSum(high, rest.high);
   return {sum.high, (rest.low + sum.low) + low};
 }
@@ -76,14 +80,12 @@ double moderateAngle(double a, double x) {
   const double w = a / abs(x);
   // Brings a close to 1, so that splitting doesn't overflow and no low part underflows.
   const int exponent = biasedExponent(a) - exponentBias<double>;
-  const double scale = powerOfTwo<double>(exponent < -1022  ? 1022
-                                          : exponent > 1022 ? -1022
-                                                            : -exponent);
+  const int clamped = exponent < -1022 ? -1022 : exponent > 1022 ? 1022 : exponent;
+  const double scale = powerOfTwo<double>(-clamped);
   const double scaledA = a * scale;
   const double scaledB = abs(x) * scale;
-  const Pair angle = w < firstBreakpointFrom
-                         ? atanBySeries(halves(quotient(halves(scaledA), halves(scaledB))), w * w)
-                         : atanByBreakpoint(scaledA, scaledB, w);
+  const Pair angle = w < firstBreakpointFrom ? atanOfSmallRatio(scaledA, scaledB, w)
+                                             : atanByBreakpoint(scaledA, scaledB, w);
 
   const Pair base = isNegative(x) ? pi : Pair{};
   const Pair sum = twoSum(base.high, flipSign(angle.high, signOf(x)));
