@@ -124,32 +124,15 @@ inline TwoPart<Double2> twoPartQuotient(TwoPart<Double2> n, TwoPart<Double2> d, 
   return {r * n.high, (correction * n.high + correction * n.low) + r * n.low};
 }
 
-// HA in its three stages: the anchor with t as a fraction, then t, then the angle.
-struct ReductionHA {
-  Anchor<Double2> anchor;
-  TwoPart<Double2> numerator;
-  TwoPart<Double2> denominator;
-
-  ReductionHA(Double2 y, Double2 x) : anchor(nearestAnchor(abs(y), abs(x))) {
-    // The anchors' tangents have two bits, so their products with these parts are exact.
-    const auto a = cut<26>(abs(y));
-    const auto b = cut<26>(abs(x));
-    numerator = shortSum(anchor.numerator(a.high, b.high), anchor.numerator(a.low, b.low));
-    denominator = shortSum(anchor.denominator(a.high, b.high), anchor.denominator(a.low, b.low));
-  }
-
-  TwoPart<Double2> quotient() const {
-    return twoPartQuotient(numerator, denominator, reciprocalSeed<23>(denominator.high));
-  }
-
-  Double2 angle(TwoPart<Double2> t, Double2 y, Double2 x) const {
-    return anchor.angle(t, excessOver(t.low + t.high, excessSeriesHA64), y, x, twoPartPi64);
-  }
-};
-
 inline Double2 ha(Double2 y, Double2 x) {
-  const ReductionHA reduced(y, x);
-  return reduced.angle(reduced.quotient(), y, x);
+  const Anchor<Double2> anchor = nearestAnchor(abs(y), abs(x));
+  // The anchors' tangents have two bits, so their products with these parts are exact.
+  const auto a = cut<26>(abs(y));
+  const auto b = cut<26>(abs(x));
+  const auto n = shortSum(anchor.numerator(a.high, b.high), anchor.numerator(a.low, b.low));
+  const auto d = shortSum(anchor.denominator(a.high, b.high), anchor.denominator(a.low, b.low));
+  const auto t = twoPartQuotient(n, d, reciprocalSeed<23>(d.high));
+  return anchor.angle(t, excessOver(t.low + t.high, excessSeriesHA64), y, x, twoPartPi64);
 }
 
 }  // namespace lumvm::atan2Core
