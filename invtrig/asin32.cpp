@@ -24,8 +24,8 @@ struct Asin : OnOpenInterval<Asin, float> {
     return z * evenPart(z2, p) + oddPart(z2, p) * z2;
   }
 
-  // base - 2 angle where x is large, and the angle itself elsewhere. When rounding down, an angle
-  // that should be +0 is negative: so the sign of x is copied, not just added.
+  // base - 2 angle where x is large, and the angle itself elsewhere. The sign of x is copied, so
+  // that it doesn't matter which sign the rounding mode gives to a sum of zeros.
   static Float4 unfold(Float4 angle, Mask4 large, float base, Float4 x) {
     const Float4 multiplier = 1.0f + where(large, Float4(-3.0f));
     return copySign(angle * multiplier + where(large, Float4(base)), x);
