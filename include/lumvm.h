@@ -406,7 +406,11 @@ lumStatus LUM_CALL lumsPow2o3_64f_A53(const double* src, double* dst, int len);
  *   - (-1)^(+-infinity) is 1. Any other infinite operand gives the limit: a zero or an infinity.
  * A result is negative only for a base with its sign bit set and an odd integer y. Overflow and
  * underflow give no warning. The Fast class is not exact on exact cases: A26 gives 1 - 7.2e-9 for
- * 1^y and x^0 where y is below 2^1017 in size and x is positive and normal. */
+ * 1^y and x^0 where y is below 2^1017 in size and x is positive and normal.
+ *
+ * A21 and A24 are one function, which leaves a signalling NaN as it is, and in which the last bit
+ * of a result may depend on its block of eight elements. Results are those of rounding to nearest,
+ * whatever the caller's mode. Only A11 heeds the caller's underflow modes. */
 lumStatus LUM_CALL lumsPow_32f_A11(const float* src1, const float* src2, float* dst, int len);
 lumStatus LUM_CALL lumsPow_32f_A21(const float* src1, const float* src2, float* dst, int len);
 lumStatus LUM_CALL lumsPow_32f_A24(const float* src1, const float* src2, float* dst, int len);
@@ -416,7 +420,8 @@ lumStatus LUM_CALL lumsPow_64f_A53(const double* src1, const double* src2, doubl
 
 /* src^b, with the special values and warnings of Pow; here A11 too gives only about 1 for 1^b and
  * x^0. Every class multiplies for b = 2. A11, A26 and A50 also multiply for b = 3 and b = 4, and
- * copy for b = 1. */
+ * copy for b = 1. A53 too leaves a signalling NaN as it is, unless it squares it, and its last bit
+ * may depend on an element's position and neighbours. */
 lumStatus LUM_CALL lumsPowx_32f_A11(const float* src, float b, float* dst, int len);
 lumStatus LUM_CALL lumsPowx_32f_A21(const float* src, float b, float* dst, int len);
 lumStatus LUM_CALL lumsPowx_32f_A24(const float* src, float b, float* dst, int len);

@@ -21,8 +21,6 @@ struct OddRoot {
 
 template <class Class>
 struct Cbrt : OddRoot<Class> {
-  static constexpr auto& rootTable = cbrtRootTable64;
-
   static Double2 scale(Double2 x, Double2 power) { return orSign(power, signOf(x)); }
 
   static Outcome<double> specialValueRoutine(double x) {
@@ -33,27 +31,33 @@ struct Cbrt : OddRoot<Class> {
 };
 
 struct CbrtHA : Cbrt<CbrtHA> {
-  static constexpr RootParts parts = RootParts::two;
   // The binomial series: 1/3, -1/9, 5/81, -10/243, ...
   static constexpr double series[] = {
       0x1.5555555555555p-2, -0x1.c71c71c71c71cp-4, 0x1.f9add3c0ca458p-5, -0x1.511e8d2b3183bp-5,
       0x1.ee7113506ac12p-6, -0x1.8090d6221a247p-6, 0x1.3750ad588f115p-6, -0x1.036de5c9cc8e7p-6};
+
+  static TwoPart<Double2> root(Bits2 row, Double2 scale) {
+    return {gather(cbrtRootTable64, row) * scale, gather(cbrtRootLowTable64, row) * scale};
+  }
 };
 
 struct CbrtLA : Cbrt<CbrtLA> {
-  static constexpr RootParts parts = RootParts::one;
   static constexpr double series[] = {0x1.55555555555f1p-2, -0x1.c71c71c71d347p-4,
                                       0x1.f9add36935873p-5, -0x1.511e8c911a96p-5,
                                       0x1.ee8e4463c649dp-6, -0x1.80b146062413p-6};
+
+  static Double2 root(Bits2 row, Double2 scale) { return gather(cbrtRootTable64, row) * scale; }
 };
 
 struct InvCbrt : OddRoot<InvCbrt> {
   static constexpr char nameText[] = "dInvCbrt";
-  static constexpr auto& rootTable = invCbrtRootTable64;
-  static constexpr RootParts parts = RootParts::two;
   static constexpr double series[] = {
       -0x1.5555555555555p-2, 0x1.c71c71c71c71cp-3, -0x1.61f9add3c0ca3p-3, 0x1.26fabb85d0196p-3,
       -0x1.ff4c33f90ef5fp-4, 0x1.c67c9dd3d11bbp-4, -0x1.9b33ca7a65562p-4, 0x1.791d4f50a7b47p-4};
+
+  static TwoPart<Double2> root(Bits2 row, Double2 scale) {
+    return {gather(invCbrtRootTable64, row) * scale, gather(invCbrtRootLowTable64, row) * scale};
+  }
 
   static Double2 scale(Double2 x, Double2 power) {
     return orSign(fromBits(2 * bitsOf(1.0) - bitsOf(power)), signOf(x));

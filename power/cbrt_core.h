@@ -7,32 +7,18 @@
 
 namespace lumvm {
 
-// The row's value in two parts, each times `scale`, the power of two.
-template <class T>
-TwoPart<Vector<T>> scaledRoot(const T (&rootTable)[96][2], Vector<BitsOf<T>> rho,
-                              Vector<BitsOf<T>> j, Vector<T> scale) {
-  const auto [high, low] = gather(rootTable, (rho << 5) | j);
-  return {high * scale, low * scale};
+template <class Index>
+Index rootRow(Index rho, Index j) {
+  return (rho << 5) | j;
 }
 
-// How much of a row a class reads.
-enum class RootParts { one, two };
-
-// root (1 + r p(r)), the small terms first.
-template <RootParts parts, class T, size_t n>
-Vector<T> timesSeries(TwoPart<Vector<T>> root, Vector<T> r, const T (&p)[n]) {
-  const Vector<T> correction = horner(r, p) * (root.high * r);
-  return (parts == RootParts::two ? correction + root.low : correction) + root.high;
-}
-
-// The class gives its rootTable, how many `parts` of it to read, its `series` p, and the `scale`
-// 2^(3qa) from x and 2^q.
+// The class gives its `series` p, the `scale` 2^(3qa) from x and 2^q, and the `root`: a row of its
+// table times that scale, in one part or in two.
 template <class Class>
 Double2 cbrtCore64(Double2 x) {
   const auto [r, j] = reduceToCentre(x);
   const auto [power, rho] = splitExponent(x);
-  const TwoPart root = scaledRoot(Class::rootTable, rho, j, Class::scale(x, power));
-  return timesSeries<Class::parts>(root, r, Class::series);
+  return timesSeries(Class::root(rootRow(rho, j), Class::scale(x, power)), r, Class::series);
 }
 
 }  // namespace lumvm

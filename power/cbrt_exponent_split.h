@@ -2,7 +2,7 @@
 // that its cube root is 2^q 2^(rho/3) m^(1/3). Every step here takes any input.
 #pragma once
 
-#include "frame/simd/simd.h"
+#include "explog/binade_step.h"
 
 namespace lumvm {
 
@@ -13,10 +13,6 @@ inline Mask4 notNormal(Float4 x) {
 
 inline Mask2 notNormal(Double2 x) {
   return highWordOutside(abs(x), highWord(smallestNormal<double>), highWord(largestFinite<double>));
-}
-
-inline Float4 significandOf(Float4 x) {
-  return fromBits((bitsOf(x) & fractionField<float>) | bitsOf(1.0f));
 }
 
 template <class T>

@@ -18,7 +18,7 @@ inline Float4 cbrtDoubleStep32(Float4 x) {
       0x1.b42648692af71p-2,  0x1.0e47e0eae9fa1p0,  -0x1.c7734539d8f25p-1, 0x1.4a3f9820694dcp-1,
       -0x1.4b881fc1aeeb2p-2, 0x1.abd8e9d19e871p-4, -0x1.3ed90f77a7b1ep-6, 0x1.a10607d4457d4p-10};
   const auto [power, rho] = splitExponent(x);
-  return scaledInDouble(significandOf(x), cubeRoot, rho) * orSign(power, signOf(x));
+  return scaledInDouble(inUnitBinade(x), cubeRoot, rho) * orSign(power, signOf(x));
 }
 
 struct CbrtBlocks32 {
@@ -54,14 +54,14 @@ struct CbrtLA32 : CbrtRedoneBy<CbrtHA32> {
     constexpr float cubeRootAboveOne[] = {
         1.0f,           0x1.5554b2p-2f,  -0x1.c6d1a4p-4f, 0x1.f3f56p-5f, -0x1.35ee1cp-5f,
         0x1.5bb9e4p-6f, -0x1.1321c8p-7f, 0x1.a4fd4ep-10f};
-    return cbrtFastStep32(x, horner(significandOf(x) - 1.0f, cubeRootAboveOne));
+    return cbrtFastStep32(x, horner(inUnitBinade(x) - 1.0f, cubeRootAboveOne));
   }
 };
 
 struct CbrtFast32 : CbrtRedoneBy<CbrtHA32> {
   static Float4 formula(Float4 x) {
     constexpr float cubeRoot[] = {0x1.1ac61p-1f, 0x1.2d1762p-1f, -0x1.4edfdp-3f, 0x1.7c2498p-6f};
-    return cbrtFastStep32(x, horner(significandOf(x), cubeRoot));
+    return cbrtFastStep32(x, horner(inUnitBinade(x), cubeRoot));
   }
 };
 

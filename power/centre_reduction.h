@@ -3,7 +3,7 @@
 // polynomial in r.
 #pragma once
 
-#include "frame/simd/simd.h"
+#include "explog/binade_step.h"
 #include "power/tables/pow3o2_rcp_table.h"
 
 namespace lumvm {
@@ -17,16 +17,40 @@ struct CentreReduction {
 // `rcpTable` holds -1/c. Reads only the fraction of x, so it takes any input.
 template <class T>
 CentreReduction<T> reduceToCentre(Vector<T> x, const T (&rcpTable)[32]) {
-  const auto fraction = bitsOf(x) & fractionField<T>;
-  const Vector<T> significand = fromBits(fraction | bitsOf(T{1}));
+  const Vector<T> significand = inUnitBinade(x);
   const Vector<T> centre = fromBits(bitsOf(leadingBits<6>(significand)) | bitsOf(T{1 + 0x1p-6}));
-  const auto j = fraction >> (fractionBits<T> - 5);
+  const auto j = (bitsOf(x) & fractionField<T>) >> (fractionBits<T> - 5);
   // The difference is exact.
   return {(centre - significand) * gather(rcpTable, j), j};
 }
 
 inline CentreReduction<double> reduceToCentre(Double2 x) {
   return reduceToCentre(x, pow3o2RcpTable);
+}
+
+// A tabulated power of c in two parts, each times `scale`, a power of two.
+template <class T, size_t rows>
+TwoPart<Vector<T>> scaledRow(const T (&table)[rows][2], Vector<BitsOf<T>> row, Vector<T> scale) {
+  const auto [high, low] = gather(table, row);
+  return {high * scale, low * scale};
+}
+
+// power (1 + r p(r)), for a power in one part or in two. The small terms are added first.
+
+template <class T, size_t n>
+Vector<T> timesSeries(Vector<T> power, Vector<T> r, const T (&p)[n]) {
+  return horner(r, p) * (power * r) + power;
+}
+
+template <class T, size_t n>
+Vector<T> timesSeries(TwoPart<Vector<T>> power, Vector<T> r, const T (&p)[n]) {
+  return (horner(r, p) * (power.high * r) + power.low) + power.high;
+}
+
+// The same for the special-value routines, which form r p(r) before its product with the power.
+template <class T, size_t n>
+T timesWholeSeries(TwoPart<Vector<T>> power, Vector<T> r, const T (&p)[n]) {
+  return (((r * horner(r, p)) * power.high + power.low) + power.high)[0];
 }
 
 }  // namespace lumvm

@@ -28,9 +28,9 @@ float hypotScalar32(float x, float y) {
   if (inRange(x) && inRange(y)) return refinedHypot(x, y).result[0];
   if (isZero(x)) return abs(y);
   if (isZero(y)) return abs(x);
-  // The square of any float is exact here, and in range.
+  // The square of any float is in range here, and exact unless the caller has set 24 bits.
   const Extended wideX = x, wideY = y;
-  return static_cast<float>(__builtin_sqrtl(wideX * wideX + wideY * wideY));
+  return static_cast<float>(sqrt(wideX * wideX + wideY * wideY));
 }
 
 struct HypotRefined {

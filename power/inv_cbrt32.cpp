@@ -37,7 +37,7 @@ struct InvCbrtHA : InvCbrt<InvCbrtHA> {
         -0x1.f77bd2a84c7a9p1, 0x1.4da6802f9b5a3p1,   -0x1.28ba6ac8d2726p0,
         0x1.5365a036decd4p-2, -0x1.c3bf3ea4a9829p-5, 0x1.0a2ab3c7b388fp-8};
     const auto [power, rho] = splitNegatedExponent(x);
-    return scaledInDouble(significandOf(x), inverseRoot, rho) * orSign(power, signOf(x));
+    return scaledInDouble(inUnitBinade(x), inverseRoot, rho) * orSign(power, signOf(x));
   }
 };
 
@@ -46,7 +46,7 @@ Float4 estimate(Float4 x, Bits4 sign) {
   constexpr float inverseRoot[] = {0x1.abe756p0f, -0x1.2d3228p0f, 0x1.65c24p-1f, -0x1.c7a4eap-3f,
                                    0x1.d73a6ap-6f};
   const auto [power, rho] = splitNegatedExponent(x);
-  return horner(significandOf(x), inverseRoot) * (orSign(power, sign) * scaleFor(rho));
+  return horner(inUnitBinade(x), inverseRoot) * (orSign(power, sign) * scaleFor(rho));
 }
 
 struct InvCbrtLA : InvCbrt<InvCbrtLA> {

@@ -11,6 +11,12 @@ namespace {
 
 Float4 squared(Float4 x) { return x * x; }
 
+float pow2o3Scalar32(float x) {
+  // The binomial series: 2/3, -1/9, 4/81, -7/243.
+  constexpr float series[] = {0x1.555556p-1f, -0x1.c71c72p-4f, 0x1.948b1p-5f, -0x1.d7f792p-6f};
+  return pow2o3Scalar(x, pow2o3RcpTable32Cut, pow2o3RootTable32, series);
+}
+
 struct Pow2o3HA {
   // The scaling of a subnormal needs its true value.
   static constexpr Guard guard{Sse::masked, X87::untouched, Rounding::callers, Underflow::gradual};
@@ -21,15 +27,10 @@ struct Pow2o3HA {
     constexpr float series[] = {0x1.555556p-1f, -0x1.c72292p-4f, 0x1.949ec6p-5f};
     const auto [r, j] = reduceToCentre(x, pow2o3RcpTable32);
     const auto [power, rho] = splitExponent(x);
-    const TwoPart root = scaledRoot(pow2o3RootTable32, rho, j, squared(power));
-    return timesSeries<RootParts::two>(root, r, series);
+    return timesSeries(scaledRow(pow2o3RootTable32, rootRow(rho, j), squared(power)), r, series);
   }
 
-  static Outcome<float> specialValueRoutine(float x) {
-    // The binomial series: 2/3, -1/9, 4/81, -7/243.
-    constexpr float series[] = {0x1.555556p-1f, -0x1.c71c72p-4f, 0x1.948b1p-5f, -0x1.d7f792p-6f};
-    return {pow2o3Scalar(x, pow2o3RcpTable32Cut, pow2o3RootTable32, series)};
-  }
+  static Outcome<float> specialValueRoutine(float x) { return {pow2o3Scalar32(x)}; }
 };
 
 struct SquaredCbrtHA {
@@ -51,7 +52,7 @@ struct Pow2o3LA : CbrtRedoneBy<SquaredCbrtHA> {
         1.0f,           0x1.555514p-1f,  -0x1.c6ec12p-4f, 0x1.9114dap-5f, -0x1.b80f0ap-6f,
         0x1.cc6c82p-7f, -0x1.5f1cdap-8f, 0x1.07e984p-10f};
     const auto [power, rho] = splitExponent(x);
-    const Float4 ofSignificand = horner(significandOf(x) - 1.0f, powerAboveOne);
+    const Float4 ofSignificand = horner(inUnitBinade(x) - 1.0f, powerAboveOne);
     return (ofSignificand * scaleFor(rho, squaredScaleQuadTable)) * squared(power);
   }
 };

@@ -12,8 +12,8 @@ T pow2o3Scalar(T x, const T (&rcpTable)[32], const T (&rootTable)[96][2], const 
   const Vector<T> scaled = x * T{0x1p99};
   const auto [r, j] = reduceToCentre(scaled, rcpTable);
   const auto [power, rho] = splitExponent(scaled);
-  const auto [high, low] = scaledRoot(rootTable, rho, j, power * power * T{0x1p-66});
-  return (high + (low + (r * horner(r, series)) * high))[0];
+  const TwoPart root = scaledRow(rootTable, rootRow(rho, j), power * power * T{0x1p-66});
+  return timesWholeSeries(root, r, series);
 }
 
 }  // namespace lumvm

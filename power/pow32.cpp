@@ -2,7 +2,6 @@
 // y magnifies their error. With x = 2^k c (1 + r) and c = 1 + j/256, ln x is k ln 2, a table's ln c
 // and a quartic in r.
 #include "explog/exp_step32.h"
-#include "explog/log_special_values.h"
 #include "explog/tables/exp2_table128_mant.h"
 #include "power/ln_rcp256_step.h"
 #include "power/pow_special_values.h"

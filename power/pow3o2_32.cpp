@@ -1,6 +1,7 @@
 // x^(3/2) in single precision. Fast cubes a square root. The others cut the processor's estimate of
 // 1/sqrt(x) to a short seed t and correct it by a cubic in e = x t^2 - 1; LA then forms (x t) x,
 // and HA t x^2 from the parts of the significand.
+#include "explog/binade_step.h"
 #include "power/root_kernel.h"
 #include "power/sqrt_steps.h"
 
@@ -19,7 +20,7 @@ struct Pow3o2HA : Pow3o2<Pow3o2HA> {
     const Float4 t = leadingBits<8>(rsqrtEstimate(x));
     const Float4 tLow = rootCorrection<3>(seedError(cut<8>(x), t)) * t;
     // The square of x may be out of range, so its power of two comes last, in two factors.
-    const Float4 m = fromBits((bitsOf(x) & fractionField<float>) | bitsOf(1.0f));
+    const Float4 m = inUnitBinade(x);
     const Float4 scale = fromBits(bitsOf(x) & exponentField<float>);
     // Three factors of eight bits make the leading product exact.
     const auto [high, low] = cut<8>(m);

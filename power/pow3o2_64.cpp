@@ -17,14 +17,13 @@ TwoPart<Double2> centrePower(Double2 x, Bits2 j) {
   const Bits2 half = lowered >> 1;
   const Bits2 exponent = half + half + half - (3 * 511 - exponentBias<double>);
   const Double2 scale = fromBits(exponent << fractionBits<double>);
-  const auto [high, low] = gather(pow3o2PowTable, (lowered & 1) << 5 | j);
-  return {high * scale, low * scale};
+  return scaledRow(pow3o2PowTable, (lowered & 1) << 5 | j, scale);
 }
 
 struct Pow3o2HA {
   static constexpr Guard guard{.underflow = Underflow::gradual};
 
-  // Within these the scale is a normal number.
+  // Within these the scale and the result are normal numbers.
   static Mask2 screen(Double2 x) {
     return highWordOutside(x, highWord(0x1p-680), highWord(0x1p682) - 1);
   }
@@ -38,12 +37,11 @@ struct Pow3o2HA {
                                  0x1.c018c0c6839e2p-8,
                                  -0x1.20173e4f13a7fp-8};
     const auto [r, j] = reduceToCentre(x);
-    const auto [high, low] = centrePower(x, j);
-    return (horner(r, series) * (r * high) + low) + high;
+    return timesSeries(centrePower(x, j), r, series);
   }
 
   // For the ends of the range, scaled inward.
-  static Double2 longerFormula(Double2 x) {
+  static double byLongerSeries(Double2 x) {
     constexpr double series[] = {1.5,
                                  0.375,
                                  -0x1.000000000024ep-4,
@@ -53,8 +51,7 @@ struct Pow3o2HA {
                                  -0x1.20126fdb2336dp-8,
                                  0x1.8c275dde58ddep-9};
     const auto [r, j] = reduceToCentre(x);
-    const auto [high, low] = centrePower(x, j);
-    return high + (low + (r * horner(r, series)) * high);
+    return timesWholeSeries(centrePower(x, j), r, series);
   }
 
   static Outcome<double> specialValueRoutine(double x) {
@@ -62,8 +59,8 @@ struct Pow3o2HA {
     if (isNaN(x)) return {x};
     if (x < 0) return {defaultNaN<double>, lumWarnDomain};
     if (x < zeroBound || x >= 0x1p683) return {x * x};
-    if (x > 1) return {onOneLane(longerFormula, x * 0x1p-60) * 0x1p90};
-    return {onOneLane(longerFormula, x * 0x1p60) * 0x1p-90};
+    if (x > 1) return {byLongerSeries(x * 0x1p-60) * 0x1p90};
+    return {byLongerSeries(x * 0x1p60) * 0x1p-90};
   }
 };
 

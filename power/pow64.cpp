@@ -1,7 +1,6 @@
 // x^y in double precision, where powScalar64 takes the special elements. HA and LA form y log2 x in
 // two parts (see pow_step64.h); Fast forms y ln x in one, and follows a chord between two rows of a
 // table of 2^(j/2048).
-#include "explog/log_special_values.h"
 #include "explog/rcp_log_step.h"
 #include "explog/tables/exp2_table128.h"
 #include "power/pow_scalar.h"

@@ -3,6 +3,7 @@
 // three table values, w itself and a small polynomial in w.
 #include "power/pow_scalar.h"
 
+#include "explog/binade_step.h"
 #include "power/pow_product_step.h"
 #include "power/pow_special_values.h"
 #include "power/tables/exp2_table128_pair.h"
@@ -84,19 +85,19 @@ StageRow<T> rowFor(const T (&table)[rows][3], T x, int skipped) {
   return {factor, high, low};
 }
 
-// log2 x for a positive x, and a first estimate of it.
 template <class T>
 struct Logarithm {
   TwoPart<T> value;
   T estimate;
 };
 
+// log2 x for a positive x, and a first estimate of it.
 template <class T>
 Logarithm<T> log2ByStages(T x) {
   using M = Method<T>;
   const int shift = biasedExponent(x) == 0 ? M::subnormalShift : 0;
   if (shift != 0) x *= powerOfTwo<T>(shift);
-  const T m = fromBits((bitsOf(x) & fractionField<T>) | bitsOf(T{1}));
+  const T m = inUnitBinade(x);
   const int exponent = biasedExponent(x) - exponentBias<T> - shift + (m >= M::halvedFrom);
 
   const StageRow<T> first = rowFor(M::firstStage, m, 0);

@@ -3,6 +3,7 @@
 // value, w itself and a small polynomial in w.
 #pragma once
 
+#include "explog/binade_step.h"
 #include "power/pow_product_step.h"
 #include "power/tables/exp2_table128_pair64.h"
 #include "power/tables/log2_rcp1024_table.h"
@@ -41,7 +42,7 @@ inline Log2Reduction reduceLog2(Double2 x, double shift = 0) {
   const auto [factor, tableHigh, tableLow] = gather(log2Rcp1024Table, j);
 
   // The factor has 23 bits, so its product with either half of m is exact.
-  const Double2 m = fromBits(fraction | bitsOf(1.0));
+  const Double2 m = inUnitBinade(x);
   const auto [mHigh, mLow] = cutInHalves(m);
   const Double2 product = m * factor;
   const Double2 wLow = mLow * factor + (mHigh * factor - product);

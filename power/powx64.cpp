@@ -1,6 +1,5 @@
 // x^b = 2^(b log2 x) in double precision, HA: the steps of pow_step64.h with one more term in the
 // logarithm. Its routine runs them too, and adds signs, subnormals and the ends of the range.
-#include "explog/log_special_values.h"
 #include "power/pow_special_values.h"
 #include "power/pow_step64.h"
 #include "power/powx_shortcuts.h"
@@ -12,7 +11,7 @@ namespace {
 constexpr int tinyBinade = -964;
 constexpr int topBinade = 1023;
 
-TwoPart<Double2> significandOf(const PowProduct<Double2>& product) {
+TwoPart<Double2> significandInParts(const PowProduct<Double2>& product) {
   const Double2 r = product.r();
   return powSignificand(product.shifted, r,
                         (((hornerOver<3, 4>(r, powExp2Series) * r) * r) * r) * r,
@@ -36,7 +35,7 @@ double carefulSignificand(const PowProduct<Double2>& product) {
 double tinyPower(const PowProduct<Double2>& product, int binade, double sign) {
   const double raisedScale = powerOfTwo<double>(binade + 111);
   const double lower = sign * 0x1p-111;
-  const auto [power, excess] = significandOf(product);
+  const auto [power, excess] = significandInParts(product);
   if (highWord(abs((raisedScale * power[0]) * lower)) > highWord(smallestNormal<double>)) {
     return carefulSignificand(product) * (lower * raisedScale);
   }
@@ -62,7 +61,7 @@ double finitePower(double x, double b, double sign) {
   if (binade <= tinyBinade) return tinyPower(product, binade, sign);
 
   // A significand below 1 still gives a finite result in the binade 2^1024.
-  const auto [power, excess] = significandOf(product);
+  const auto [power, excess] = significandInParts(product);
   const double significand = sign * (excess + power)[0];
   if (binade >= topBinade) return (significand + significand) * powerOfTwo<double>(binade - 1);
   return significand * powerOfTwo<double>(binade);
@@ -83,7 +82,7 @@ struct PowxHA {
     constexpr double lowest = shifter128<double> + tinyBinade;
     constexpr double highest = shifter128<double> + topBinade;
     const PowProduct<Double2> product = timesLog2<7>(b, x);
-    const auto [power, excess] = significandOf(product);
+    const auto [power, excess] = significandInParts(product);
     // A NaN product, from an infinite or NaN b, fails both comparisons.
     const Mask2 inRange = (product.shifted > lowest) & (product.shifted < highest);
     return {(excess + power) * powScale(product.shifted), notPositiveNormal(x) | ~inRange};

@@ -5,7 +5,7 @@
 
 namespace lumvm {
 
-// -1/c for the centres c = 1 + (2j + 1)/64.
+// Row j: -1/c for the centre c = 1 + (2j + 1)/64.
 alignas(16) inline constexpr double pow3o2RcpTable[32] = {
     -0x1.f81f81f81f82p-1, -0x1.e9131abf0b767p-1, -0x1.dae6076b981dbp-1, -0x1.cd85689039b0bp-1,
     -0x1.c0e070381c0ep-1, -0x1.b4e81b4e81b4fp-1, -0x1.a98ef606a63bep-1, -0x1.9ec8e951033d9p-1,
