@@ -1,9 +1,9 @@
-#include "tests/rig/function_table.h"
+#include "tests/functions/powers_and_roots.h"
 
 namespace rig {
 namespace {
 
-using Cases = std::vector<Case>;
+using namespace powers;
 
 template <int exponent>
 int powerOfCubeRoot(mpfr_ptr y, mpfr_srcptr x, mpfr_rnd_t rounding) {
@@ -11,11 +11,6 @@ int powerOfCubeRoot(mpfr_ptr y, mpfr_srcptr x, mpfr_rnd_t rounding) {
   mpfr_cbrt(root, x, rounding);
   return mpfr_pow_si(y, root, exponent, rounding);
 }
-
-constexpr Value signalling32 = bits(0xff800123);
-constexpr Value quiet32 = bits(0xffc00123);
-constexpr Value signalling64 = bits(0xfff0000000000123);
-constexpr Value quiet64 = bits(0xfff8000000000123);
 
 const Cases cbrtCases = {
     {0.0, 0.0},
@@ -42,7 +37,7 @@ const Cases pow2o3Cases = {
 };
 
 const Cases cbrtCases32 = {
-    {signalling32, quiet32},
+    {floats.signallingNaN, floats.quietedNaN},
     {27, 3.0, lumOk, HA | LA},
     {8, 2.000101327896118, lumOk, Fast},
     {27, 2.9999382495880127, lumOk, Fast},
@@ -54,7 +49,7 @@ const Cases cbrtCases32 = {
 };
 
 const Cases cbrtCases64 = {
-    {signalling64, quiet64},
+    {doubles.signallingNaN, doubles.quietedNaN},
     {27, 3.0, lumOk, HA},
     {27, 2.9999999999999996, lumOk, LA | Fast},
     {125, 5.0},
@@ -67,8 +62,8 @@ const Cases cbrtCases64 = {
 };
 
 const Cases invCbrtCases32 = {
-    {signalling32, quiet32, lumOk, HA},
-    {signalling32, signalling32, lumOk, LA | Fast},
+    {floats.signallingNaN, floats.quietedNaN, lumOk, HA},
+    {floats.signallingNaN, floats.signallingNaN, lumOk, LA | Fast},
     {8, 0.4999893307685852, lumOk, Fast},
     {0x1p-149, 893627337277440.0, lumOk, HA | LA},
     {0x1p-149, 893608278360064.0, lumOk, Fast},
@@ -77,7 +72,7 @@ const Cases invCbrtCases32 = {
 };
 
 const Cases invCbrtCases64 = {
-    {signalling64, quiet64},
+    {doubles.signallingNaN, doubles.quietedNaN},
     {2, 0.7937005259840997},
     {1e300, 1e-100},
     {0x1p-1074, 5.871356456934583e107},
@@ -87,7 +82,7 @@ const Cases invCbrtCases64 = {
 };
 
 const Cases pow2o3Cases32 = {
-    {signalling32, quiet32},
+    {floats.signallingNaN, floats.quietedNaN},
     {27, 8.999999046325684, lumOk, LA},
     {8, 4.000405311584473, lumOk, Fast},
     {0x1p-149, 1.252238615405552e-30, lumOk, HA},
@@ -98,7 +93,7 @@ const Cases pow2o3Cases32 = {
 };
 
 const Cases pow2o3Cases64 = {
-    {signalling64, quiet64},
+    {doubles.signallingNaN, doubles.quietedNaN},
     {2, 1.5874010519681996, lumOk, HA},
     {2, 1.5874010519681994, lumOk, LA},
     {27, 9.000000001859355, lumOk, Fast},
@@ -112,25 +107,22 @@ const Cases pow2o3Cases64 = {
     {-1e-310, accurate, lumOk, allClasses, denormalsAreZero},
 };
 
-template <class T>
-Row row(Reference reference, Cases cases, const Cases& eitherPrecision) {
-  using Limits = std::numeric_limits<T>;
-  cases.insert(cases.end(), eitherPrecision.begin(), eitherPrecision.end());
+Row row(const Precision& p, Reference reference, const Cases& cases) {
   return {.reference = reference,
           .ordinary = eitherSign(binades(1e-6, 1e6)),
           // The errors repeat every three binades.
           .regions = {binades(1, 8), oneOf({around(1), around(2), around(4)}),
-                      eitherSign(binades(Limits::denorm_min(), Limits::min()))},
+                      eitherSign(binades(p.subnormal, p.normal))},
           .cases = cases};
 }
 
 }  // namespace
 
-LUM_ROW(Cbrt_32f) = row<float>(exactly(mpfr_cbrt), cbrtCases32, cbrtCases);
-LUM_ROW(Cbrt_64f) = row<double>(exactly(mpfr_cbrt), cbrtCases64, cbrtCases);
-LUM_ROW(InvCbrt_32f) = row<float>(exactly(powerOfCubeRoot<-1>), invCbrtCases32, invCbrtCases);
-LUM_ROW(InvCbrt_64f) = row<double>(exactly(powerOfCubeRoot<-1>), invCbrtCases64, invCbrtCases);
-LUM_ROW(Pow2o3_32f) = row<float>(exactly(powerOfCubeRoot<2>), pow2o3Cases32, pow2o3Cases);
-LUM_ROW(Pow2o3_64f) = row<double>(exactly(powerOfCubeRoot<2>), pow2o3Cases64, pow2o3Cases);
+LUM_ROW(Cbrt_32f) = row(floats, exactly(mpfr_cbrt), cbrtCases + cbrtCases32);
+LUM_ROW(Cbrt_64f) = row(doubles, exactly(mpfr_cbrt), cbrtCases + cbrtCases64);
+LUM_ROW(InvCbrt_32f) = row(floats, exactly(powerOfCubeRoot<-1>), invCbrtCases + invCbrtCases32);
+LUM_ROW(InvCbrt_64f) = row(doubles, exactly(powerOfCubeRoot<-1>), invCbrtCases + invCbrtCases64);
+LUM_ROW(Pow2o3_32f) = row(floats, exactly(powerOfCubeRoot<2>), pow2o3Cases + pow2o3Cases32);
+LUM_ROW(Pow2o3_64f) = row(doubles, exactly(powerOfCubeRoot<2>), pow2o3Cases + pow2o3Cases64);
 
 }  // namespace rig

@@ -1,29 +1,11 @@
 #include <cmath>
 
-#include "tests/rig/function_table.h"
+#include "tests/functions/powers_and_roots.h"
 
 namespace rig {
 namespace {
 
-using Cases = std::vector<Case>;
-
-Cases operator+(Cases a, const Cases& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
-
-struct Precision {
-  double minExponent;  // of a normal number
-  double maxExponent;
-  double digits;
-  Value defaultNaN;
-
-  double smallest() const { return std::ldexp(1, minExponent - digits + 1); }
-  double lastOdd() const { return std::ldexp(1, digits) - 1; }
-};
-
-constexpr Precision single{-126, 127, 24, bits(0xffc00000)};
-constexpr Precision twice{-1022, 1023, 53, bits(0xfff8000000000000)};
+using namespace powers;
 
 // Far beyond the range, MPFR would take long to find that out.
 Exact exactPower(const Point& in) {
@@ -42,12 +24,12 @@ Region withResultIn(Draw base, Draw binades) {
   });
 }
 
-std::vector<Region> powRegions(Precision p) {
-  const Draw anyBase = binades(p.smallest(), std::ldexp(1.9, p.maxExponent));
-  const Draw whole = uniform(p.minExponent, p.maxExponent + 1);
-  const Draw ends = oneOf({uniform(p.minExponent - p.digits - 2, p.minExponent + 64),
-                           uniform(p.minExponent - 2, p.minExponent + 1),
-                           uniform(p.maxExponent - 2, p.maxExponent + 1.1)});
+std::vector<Region> powRegions(const Precision& p) {
+  const Draw anyBase = binades(p.subnormal, 0.95 * p.largest);
+  const Draw whole = uniform(p.minExponent(), p.maxExponent() + 1);
+  const Draw ends = oneOf({uniform(p.lowestExponent() - 3, p.minExponent() + 64),
+                           uniform(p.minExponent() - 2, p.minExponent() + 1),
+                           uniform(p.maxExponent() - 2, p.maxExponent() + 1.1)});
   return {withResultIn(anyBase, whole),
           withResultIn(uniform(0.5, 2), whole),
           withResultIn(uniform(0.99, 1.01), whole),
@@ -57,21 +39,21 @@ std::vector<Region> powRegions(Precision p) {
 }
 
 // A call has one exponent, so each region has exponents that suit all its bases.
-std::vector<Region> powxRegions(Precision p) {
-  const double top = p.maxExponent, bottom = p.minExponent - p.digits;
+std::vector<Region> powxRegions(const Precision& p) {
+  const double top = p.maxExponent(), bottom = p.lowestExponent() - 1;
   return {
-      {binades(p.smallest(), std::ldexp(1.9, p.maxExponent)), uniform(-1.1, 1.1)},
+      {binades(p.subnormal, 0.95 * p.largest), uniform(-1.1, 1.1)},
       {uniform(0.5, 2), uniform(bottom, -bottom)},
       {uniform(0.997, 1.003), uniform(-300 * top, 300 * top)},
       {uniform(1 - 0x1p-18, 1 + 0x1p-18), uniform(-0x1p18 * top, 0x1p18 * top)},
-      {uniform(1.99, 2.01), oneOf({uniform(bottom, p.minExponent + 64), uniform(top - 2, top)})},
+      {uniform(1.99, 2.01), oneOf({uniform(bottom, p.minExponent() + 64), uniform(top - 2, top)})},
       {uniform(-3, 3), [](Random& random) { return random.below(60) - 30; }},
-      {eitherSign(binades(p.smallest(), 0x1p127)),
+      {eitherSign(binades(p.subnormal, 0x1p127)),
        [](Random& random) { return 1 + random.below(4); }}};
 }
 
-Cases specialValues(Precision p) {
-  const double tiny = p.smallest(), normal = std::ldexp(1, p.minExponent);
+Cases specialValues(const Precision& p) {
+  const double tiny = p.subnormal, normal = p.normal;
   return {
       {{anyNaN, -0.0}, 1.0},
       {{1, anyNaN}, 1.0},
@@ -109,12 +91,12 @@ Cases specialValues(Precision p) {
       {{-2, -1e30}, 0.0},
       {{-3, 0.0}, 1.0},
       // The ends of the range.
-      {{2, p.maxExponent + 0.999}, accurate},
-      {{2, p.maxExponent + 1}, inf},
-      {{-2, p.maxExponent + 2}, -inf},
-      {{2, p.minExponent - 4}, normal / 16},
-      {{2, std::log2(tiny)}, tiny},
-      {{-2, p.minExponent - 99}, -0.0},
+      {{2, p.maxExponent() + 0.999}, accurate},
+      {{2, p.maxExponent() + 1}, inf},
+      {{-2, p.maxExponent() + 2}, -inf},
+      {{2, p.minExponent() - 4}, normal / 16},
+      {{2, p.lowestExponent()}, tiny},
+      {{-2, p.minExponent() - 99}, -0.0},
       {{tiny, 1}, tiny},
       // Other modes: the reductions need rounding to nearest, and the scaling of a subnormal base
       // must not make it zero.
@@ -126,11 +108,12 @@ Cases specialValues(Precision p) {
 }
 
 Cases cases32() {
-  return specialValues(single) +
-         Cases{{{bits(0xff800123), bits(0x7f800456)}, bits(0xff800123), lumOk, HA | LA},
-               {{bits(0xff800123), bits(0x7f800456)}, bits(0xffc00123), lumOk, Fast},
-               {{2, bits(0x7f800456)}, bits(0x7f800456), lumOk, HA | LA},
-               {{2, bits(0x7f800456)}, bits(0x7fc00456), lumOk, Fast},
+  const Value base = floats.signallingNaN, exponent = bits(0x7f800456);
+  return specialValues(floats) +
+         Cases{{{base, exponent}, base, lumOk, HA | LA},
+               {{base, exponent}, floats.quietedNaN, lumOk, Fast},
+               {{2, exponent}, exponent, lumOk, HA | LA},
+               {{2, exponent}, bits(0x7fc00456), lumOk, Fast},
                {{largest32, 0.5}, accurate},
                // The logarithm's fourth power.
                {{1.00195861, 43546.03}, accurate},
@@ -142,9 +125,9 @@ Cases cases32() {
 
 // `quieting` names the classes that make a NaN operand quiet.
 Cases cases64(unsigned quieting) {
-  const Value base = bits(0xfff0000000000123), exponent = bits(0x7ff0000000000456);
-  return specialValues(twice) +
-         Cases{{{base, exponent}, bits(0xfff8000000000123), lumOk, quieting},
+  const Value base = doubles.signallingNaN, exponent = bits(0x7ff0000000000456);
+  return specialValues(doubles) +
+         Cases{{{base, exponent}, doubles.quietedNaN, lumOk, quieting},
                {{base, exponent}, base, lumOk, ~quieting},
                {{2, exponent}, bits(0x7ff8000000000456), lumOk, quieting},
                {{2, exponent}, exponent, lumOk, ~quieting},
@@ -177,23 +160,23 @@ const Region ordinary = {uniform(0.01, 100), uniform(-10, 10)};
 
 LUM_ROW(Pow_32f) = {.reference = exactPower,
                     .ordinary = ordinary,
-                    .regions = powRegions(single),
+                    .regions = powRegions(floats),
                     .cases = cases32()};
 
 LUM_ROW(Pow_64f) = {.reference = exactPower,
                     .ordinary = ordinary,
-                    .regions = powRegions(twice),
+                    .regions = powRegions(doubles),
                     .cases = cases64(allClasses)};
 
 LUM_ROW(Powx_32f) = {.reference = exactPower,
                      .ordinary = ordinary,
-                     .regions = powxRegions(single),
-                     .cases = cases32() + shortcuts<float>(Fast, bits(0xff800123))};
+                     .regions = powxRegions(floats),
+                     .cases = cases32() + shortcuts<float>(Fast, floats.signallingNaN)};
 
 LUM_ROW(Powx_64f) = {
     .reference = exactPower,
     .ordinary = ordinary,
-    .regions = powxRegions(twice),
-    .cases = cases64(LA | Fast) + shortcuts<double>(LA | Fast, bits(0xfff0000000000123))};
+    .regions = powxRegions(doubles),
+    .cases = cases64(LA | Fast) + shortcuts<double>(LA | Fast, doubles.signallingNaN)};
 
 }  // namespace rig

@@ -1,30 +1,9 @@
-#include "tests/rig/function_table.h"
+#include "tests/functions/powers_and_roots.h"
 
 namespace rig {
 namespace {
 
-struct Precision {
-  double normal;  // the smallest
-  double subnormal;
-  double largest;
-  Value signallingNaN;
-  Value quietedNaN;
-  Value defaultNaN;
-};
-
-constexpr Precision floats{0x1p-126,         0x1p-149,         largest32,
-                           bits(0xff800123), bits(0xffc00123), bits(0xffc00000)};
-constexpr Precision doubles{0x1p-1022,
-                            0x1p-1074,
-                            largest64,
-                            bits(0xfff0000000000123),
-                            bits(0xfff8000000000123),
-                            bits(0xfff8000000000000)};
-
-std::vector<Case> operator+(std::vector<Case> first, const std::vector<Case>& second) {
-  first.insert(first.end(), second.begin(), second.end());
-  return first;
-}
+using namespace powers;
 
 // One period of the estimate, and the ends of the range, where intermediate values are subnormal.
 std::vector<Region> rootRegions(const Precision& p) {
@@ -32,30 +11,29 @@ std::vector<Region> rootRegions(const Precision& p) {
           binades(p.largest / 16, p.largest), around(p.largest)};
 }
 
-std::vector<Case> negatives(const Precision& p) {
+Cases negatives(const Precision& p) {
   return {{-1, p.defaultNaN, lumWarnDomain},
           {-inf, p.defaultNaN, lumWarnDomain},
           {-p.subnormal, p.defaultNaN, lumWarnDomain, allClasses, noSubnormals}};
 }
 
-std::vector<Case> rootCases(const Precision& p) {
-  return negatives(p) +
-         std::vector<Case>{{p.signallingNaN, p.quietedNaN},
-                           {p.subnormal, accurate},
-                           {p.normal, accurate},
-                           {p.largest, accurate},
-                           {p.largest, accurate, lumOk, allClasses, roundingUp},
-                           {p.normal / 300, accurate, lumOk, allClasses, noSubnormals},
-                           {p.largest / 1.8, accurate, lumOk, allClasses, noSubnormals}};
+Cases rootCases(const Precision& p) {
+  return negatives(p) + Cases{{p.signallingNaN, p.quietedNaN},
+                              {p.subnormal, accurate},
+                              {p.normal, accurate},
+                              {p.largest, accurate},
+                              {p.largest, accurate, lumOk, allClasses, roundingUp},
+                              {p.normal / 300, accurate, lumOk, allClasses, noSubnormals},
+                              {p.largest / 1.8, accurate, lumOk, allClasses, noSubnormals}};
 }
 
-const std::vector<Case> sqrtCases = {{0.0, 0.0},
-                                     {-0.0, -0.0},
-                                     {0.0, 0.0, lumOk, allClasses, roundingDown},
-                                     {inf, inf},
-                                     {9, 3, lumOk, HA}};
+const Cases sqrtCases = {{0.0, 0.0},
+                         {-0.0, -0.0},
+                         {0.0, 0.0, lumOk, allClasses, roundingDown},
+                         {inf, inf},
+                         {9, 3, lumOk, HA}};
 
-const std::vector<Case> invSqrtCases = {
+const Cases invSqrtCases = {
     {0.0, inf, lumWarnSingularity}, {-0.0, -inf, lumWarnSingularity}, {inf, 0.0}};
 
 Exact pow3o2(const Point& p) {
@@ -65,15 +43,15 @@ Exact pow3o2(const Point& p) {
   return {y.rounded()};
 }
 
-std::vector<Case> pow3o2Cases(const Precision& p) {
-  return negatives(p) + std::vector<Case>{{0.0, 0.0},
-                                          {-0.0, 0.0, lumOk, HA | LA},
-                                          {-0.0, -0.0, lumOk, Fast},
-                                          {inf, inf},
-                                          {p.largest, inf},
-                                          {p.normal, 0.0},
-                                          {p.subnormal, 0.0},
-                                          {p.signallingNaN, p.quietedNaN, lumOk, LA | Fast}};
+Cases pow3o2Cases(const Precision& p) {
+  return negatives(p) + Cases{{0.0, 0.0},
+                              {-0.0, 0.0, lumOk, HA | LA},
+                              {-0.0, -0.0, lumOk, Fast},
+                              {inf, inf},
+                              {p.largest, inf},
+                              {p.normal, 0.0},
+                              {p.subnormal, 0.0},
+                              {p.signallingNaN, p.quietedNaN, lumOk, LA | Fast}};
 }
 
 // `low` and `high` are the results between which the sum of squares is a normal number.
@@ -88,7 +66,7 @@ std::vector<Region> hypotRegions(const Precision& p, double low, double high) {
 }
 
 // `screened` names the classes that have a special-value routine.
-std::vector<Case> hypotCases(const Precision& p, unsigned screened) {
+Cases hypotCases(const Precision& p, unsigned screened) {
   return {{{-0.0, -0.0}, 0.0},
           {{-3, 4}, 5, lumOk, HA | LA},
           {{-0.0, -7}, 7, lumOk, HA | LA},
@@ -139,25 +117,23 @@ LUM_ROW(Pow3o2_32f) = {
     .ordinary = uniform(0.01, 1000),
     .regions = {uniform(1, 4), binades(0x1p-101, 0x1p-80), binades(0x1p83, 0x1p86),
                 around(0x1.428a3p85)},
-    .cases = pow3o2Cases(floats) +
-             std::vector<Case>{{floats.signallingNaN, floats.quietedNaN},
-                               {0x1p-90, 0x1p-135, lumOk, allClasses, noSubnormals}}};
+    .cases = pow3o2Cases(floats) + Cases{{floats.signallingNaN, floats.quietedNaN},
+                                         {0x1p-90, 0x1p-135, lumOk, allClasses, noSubnormals}}};
 
 LUM_ROW(Pow3o2_64f) = {
     .reference = pow3o2,
     .ordinary = uniform(0.01, 1000),
     .regions = {uniform(1, 4), binades(0x1p-718, 0x1p-680), binades(0x1p-682, 0x1p-670),
                 binades(0x1p680, 0x1p684), around(0x1.965fea53d6e3dp682)},
-    .cases = pow3o2Cases(doubles) +
-             std::vector<Case>{{doubles.signallingNaN, doubles.signallingNaN, lumOk, HA},
-                               {4, 8, lumOk, HA},
-                               {0x1p-700, 0x1p-1050},
-                               {0x1p-716, 0x1p-1074},
-                               {0x1p-717, 0.0},
-                               {0x1.3p-680, accurate, lumOk, allClasses, noSubnormals},
-                               {0x1p682, accurate},
-                               {0x1.96p682, accurate},
-                               {0x1.97p682, inf}}};
+    .cases = pow3o2Cases(doubles) + Cases{{doubles.signallingNaN, doubles.signallingNaN, lumOk, HA},
+                                          {4, 8, lumOk, HA},
+                                          {0x1p-700, 0x1p-1050},
+                                          {0x1p-716, 0x1p-1074},
+                                          {0x1p-717, 0.0},
+                                          {0x1.3p-680, accurate, lumOk, allClasses, noSubnormals},
+                                          {0x1p682, accurate},
+                                          {0x1.96p682, accurate},
+                                          {0x1.97p682, inf}}};
 
 LUM_ROW(Hypot_32f) = {
     .reference = exactly(mpfr_hypot),
@@ -167,14 +143,14 @@ LUM_ROW(Hypot_32f) = {
     .allowance = hypotFastRange,
     .limits = "A11 holds for zero and for results from 2^-63 to 2^64.",
     .cases = hypotCases(floats, HA | LA) +
-             std::vector<Case>{{{floats.signallingNaN, 1}, bits(0x7fc00123), lumOk, HA | LA},
-                               {{anyNaN, floats.signallingNaN}, bits(0x7fc00123), lumOk, HA | LA},
-                               {{0x1p-100, 0x1p-100}, 0x1.6a09e6p-100, lumOk, HA | LA},
-                               {{0x1p-63, 0x1p-64}, accurate, lumOk, allClasses, flushToZero},
-                               {{inf, 0.0}, floats.defaultNaN, lumOk, Fast},
-                               {{0x1p64, 0.0}, floats.defaultNaN, lumOk, Fast},
-                               {{1e-20, 0.0}, inf, lumOk, Fast},
-                               {{1e-30, 0.0}, 0.0, lumOk, Fast}}};
+             Cases{{{floats.signallingNaN, 1}, bits(0x7fc00123), lumOk, HA | LA},
+                   {{anyNaN, floats.signallingNaN}, bits(0x7fc00123), lumOk, HA | LA},
+                   {{0x1p-100, 0x1p-100}, 0x1.6a09e6p-100, lumOk, HA | LA},
+                   {{0x1p-63, 0x1p-64}, accurate, lumOk, allClasses, flushToZero},
+                   {{inf, 0.0}, floats.defaultNaN, lumOk, Fast},
+                   {{0x1p64, 0.0}, floats.defaultNaN, lumOk, Fast},
+                   {{1e-20, 0.0}, inf, lumOk, Fast},
+                   {{1e-30, 0.0}, 0.0, lumOk, Fast}}};
 
 LUM_ROW(Hypot_64f) = {
     .reference = exactly(mpfr_hypot),
@@ -182,15 +158,14 @@ LUM_ROW(Hypot_64f) = {
     .regions = hypotRegions(doubles, 0x1p-511, 0x1p512),
     .bounds = {.ha = 1.5},
     .cases = hypotCases(doubles, allClasses) +
-             std::vector<Case>{
-                 {{doubles.signallingNaN, 1}, doubles.quietedNaN},
-                 {{anyNaN, doubles.signallingNaN}, doubles.quietedNaN, lumOk, HA | LA},
-                 {{doubles.signallingNaN, anyNaN}, doubles.quietedNaN, lumOk, Fast},
-                 {{1e300, 1e300}, 1.4142135623730952e300},
-                 {{1e-310, 1e-310}, 1.4142135623731e-310},
-                 {{0x1p-600, 1}, 1, lumOk, HA | LA},
-                 {{1e-30, 0.0}, 1e-30, lumOk, Fast},
-                 {{0x1p-511, 0x1p-512}, accurate, lumOk, allClasses, flushToZero},
-                 {{1e154, 1}, accurate, lumOk, allClasses, flushToZero}}};
+             Cases{{{doubles.signallingNaN, 1}, doubles.quietedNaN},
+                   {{anyNaN, doubles.signallingNaN}, doubles.quietedNaN, lumOk, HA | LA},
+                   {{doubles.signallingNaN, anyNaN}, doubles.quietedNaN, lumOk, Fast},
+                   {{1e300, 1e300}, 1.4142135623730952e300},
+                   {{1e-310, 1e-310}, 1.4142135623731e-310},
+                   {{0x1p-600, 1}, 1, lumOk, HA | LA},
+                   {{1e-30, 0.0}, 1e-30, lumOk, Fast},
+                   {{0x1p-511, 0x1p-512}, accurate, lumOk, allClasses, flushToZero},
+                   {{1e154, 1}, accurate, lumOk, allClasses, flushToZero}}};
 
 }  // namespace rig
