@@ -198,7 +198,7 @@ bool tryFormula(size_t i, Out out, In... in) {
 // busy. No result depends on it.
 template <class K, int blockSize, int lanes>
 constexpr int passSize() {
-  int vectors = 4;
+  int vectors = vectorRegisters / 4;
   if constexpr (requires { K::vectorsPerPass; }) vectors = K::vectorsPerPass;
   return HasBlockFormula<K> || vectors * lanes < blockSize ? blockSize : vectors * lanes;
 }

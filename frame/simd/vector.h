@@ -19,6 +19,8 @@ using std::size_t;
 using std::uint32_t;
 using std::uint64_t;
 
+constexpr int vectorRegisters = sizeof(void*) == 8 ? 16 : 8;
+
 // The outcome of a comparison: all ones in the lanes where it holds.
 template <int lanes>
 struct Mask {
