@@ -16,7 +16,7 @@ struct Plain {
   }
 
   static Outcome<Complex<float>> scalarComplexRoutine(std::same_as<Complex<float>> auto... z) {
-    return {nearestFloats(routine({z.re, z.im}...))};
+    return {nearestFloats(routine(exactDoubles(z)...))};
   }
 };
 

@@ -792,8 +792,7 @@ lumStatus LUM_CALL lumsAcosh_64fc_A50(const Complex64f* src, Complex64f* dst, in
 lumStatus LUM_CALL lumsAcosh_64fc_A53(const Complex64f* src, Complex64f* dst, int len);
 
 /* atanh(src), with an imaginary part in [-pi/2, pi/2], cut along the real axis beyond +-1. The
- * poles
- * +-1 give an infinite real part, and an infinite part gives a zero one. */
+ * poles +-1 give an infinite real part, and an infinite part gives a zero one. */
 lumStatus LUM_CALL lumsAtanh_32fc_A11(const Complex32f* src, Complex32f* dst, int len);
 lumStatus LUM_CALL lumsAtanh_32fc_A21(const Complex32f* src, Complex32f* dst, int len);
 lumStatus LUM_CALL lumsAtanh_32fc_A24(const Complex32f* src, Complex32f* dst, int len);

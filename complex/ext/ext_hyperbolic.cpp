@@ -182,6 +182,7 @@ ExtSinhCosh extSinhCosh(Extended x) {
   if (u < seriesBound) return bothBySeries(x);
   const Extended sign = signFactor(x < 0);
   if (!(u < oneSidedBound)) {
+    if (extIsNaN(x)) return {x, x};
     const Extended half = risingHalf(u);
     return {sign * half, half};
   }

@@ -92,8 +92,8 @@ Complex<double> scalarCacosh(Complex<double> z) {
 
 Complex<double> scalarCacos(Complex<double> z) {
   const auto [x, y] = z;
+  if (isZero(x)) return rounded(extHalfPi, -extAsinh(y));
   if (hasNaN(z)) {
-    if (isZero(x)) return {doubleHalfPi, nanOf(z)};
     return {nanOf(z), isInfinite(x) ? doubleInfinity : isInfinite(y) ? opposite(y) : nanOf(z)};
   }
   const auto [logarithm, angle] = upperAcosh(z);

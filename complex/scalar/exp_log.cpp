@@ -77,8 +77,9 @@ bool hasFiniteParts(Complex<double> z) { return isFinite(z.re) && isFinite(z.im)
 Complex<double> scalarCexp(Complex<double> z) {
   const auto [x, y] = z;
   if (isFinite(y)) return exponential(x, y);
+  if (isNaN(x)) return {quieted(x), firstNaN(y, x)};
   const double nan = invalidAngle(y);
-  if (!isInfinite(x)) return {isNaN(x) ? quieted(x) : nan, nan};
+  if (!isInfinite(x)) return {nan, nan};
   if (!isNegative(x)) return {x, nan};
   return {0.0, isNaN(y) ? 0.0 : copySign(0.0, y)};
 }

@@ -21,8 +21,9 @@ double vanishingPart(double y) {
 Complex<double> scalarCsinh(Complex<double> z) {
   const auto [x, y] = z;
   if (isZero(y)) return rounded(extSinh(x), y);
-  if (!isFinite(y))
+  if (!isFinite(y)) {
     return rounded(isFinite(x) && !isZero(x) ? invalidAngle(y) : extSinh(x), invalidAngle(y));
+  }
   const auto [sinh, cosh] = extSinhCosh(x);
   const auto [sine, cosine] = extSinCos(y);
   return rounded(sinh * cosine, cosh * sine);

@@ -37,7 +37,9 @@ Complex<T> throughDouble(Complex<T> z, Rest... rest) {
   return {static_cast<T>(re), static_cast<T>(im)};
 }
 
-// z narrowed by the x87 unit, and so to nearest whatever the SSE unit's modes are.
+// Conversions by the x87 unit, which keep subnormals and round to nearest whatever the SSE unit's
+// modes are.
+Complex<double> exactDoubles(Complex<float> z);
 Complex<float> nearestFloats(Complex<double> z);
 
 }  // namespace lumvm

@@ -196,6 +196,7 @@ Row sinhRow(bool single) {
                         Cases{{{-0.0, 0.0}, {-0.0, 0.0}},
                               {{0.0, 2}, {-0.0, accurate}},
                               {{0.0, smallest}, {0.0, smallest}},
+                              {{0.0, smallest}, {0.0, smallest}, lumOk, allClasses, noSubnormals},
                               {{-inf, 0.5}, {-inf, inf}},
                               {{-0.0, inf}, {-0.0, NaN}}});
 }
