@@ -27,6 +27,13 @@ inline Extended fromFields(uint64_t significand, int exponent) {
   return x;
 }
 
+// These read the encoding, which leaves the x87 unit free for the arithmetic.
+inline bool extIsNegative(const Extended& x) { return signAndExponentOf(x) >> 15; }
+inline bool extIsNormal(const Extended& x) {
+  const int exponent = exponentOf(x);
+  return exponent > -extBias && exponent <= extBias;
+}
+
 // x 2^n. Beyond the range of a double the power comes in two halves, each of which is finite.
 inline Extended scaled(Extended x, int n) {
   if (n > -exponentBias<double> && n <= exponentBias<double>) return x * powerOfTwo<double>(n);

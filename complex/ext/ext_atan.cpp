@@ -110,7 +110,7 @@ Extended angleOfSpecial(Extended y, Extended x) {
 
 }  // namespace
 
-Extended extAtan(Extended x) {
+[[gnu::flatten]] Extended extAtan(Extended x) {
   const Extended u = extAbs(x);
   if (u < 0x1p-7) return smallAtan.odd(x);
   if (extIsNaN(x)) return x;
@@ -120,15 +120,16 @@ Extended extAtan(Extended x) {
 Extended extAtan2(Extended y, Extended x) {
   const Extended across = extAbs(x);
   const Extended up = extAbs(y);
-  if (const Extended area = across * up; !(area > 0 && area < extInfinity)) {
+  if (!extIsNormal(x) || !extIsNormal(y)) {
     if (extIsNaN(x) || extIsNaN(y)) return x * y;
     return __builtin_copysignl(angleOfSpecial(up, x), y);
   }
   const bool flat = across > up;
-  const bool left = x < 0;
+  const bool left = extIsNegative(x);
   const int axis = halfPiRow + flat * (left * piRow - halfPiRow);
   const int direction = 2 * (flat != left) - 1;
-  return signFactor(y < 0) * angleFromAxis(axis, direction, flat ? up : across, flat ? across : up);
+  return signFactor(extIsNegative(y)) *
+         angleFromAxis(axis, direction, flat ? up : across, flat ? across : up);
 }
 
 }  // namespace lumvm

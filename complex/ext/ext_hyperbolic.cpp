@@ -180,17 +180,17 @@ ExtSinhCosh extSinhCosh(Extended x) {
   const Extended u = extAbs(x);
   if (u < smallBound) return bothNearZero(x);
   if (u < seriesBound) return bothBySeries(x);
-  const Extended sign = signFactor(x < 0);
+  const bool negative = extIsNegative(x);
   if (!(u < oneSidedBound)) {
     if (extIsNaN(x)) return {x, x};
     const Extended half = risingHalf(u);
-    return {sign * half, half};
+    return {signFactor(negative) * half, half};
   }
   const Halves halves = halvesOf<Linear::first>(u);
   const auto& [rising, falling] = halves;
   const Extended head = rising.high - falling.high;
   const Extended tail = (((rising.high - head) + rising.low) - falling.high) - falling.low;
-  return {sign * (head + tail), halves.sum()};
+  return {signFactor(negative) * (head + tail), halves.sum()};
 }
 
 }  // namespace lumvm

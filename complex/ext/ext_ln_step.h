@@ -23,10 +23,10 @@ inline Extended extLnCurvature(Extended r) {
 
 // ln(2^k m), for an m in [1, 2) with the given significand.
 inline Extended extLnStep(ExtPair m, uint64_t significand, int k, const ExtLnTable& table) {
-  constexpr Extended ln2 = 0x1.62e42fefa39ef358p-1L;
   const auto& [c, withHigh, withLow] = table[extLnIndex(significand)];
   const ExtPair r = {m.high * c - 1, m.low * c};
-  return k * ln2 + (extLnCurvature(r.high + r.low) + ((r.low + withLow) + (r.high + withHigh)));
+  return k * extendedLn2() +
+         (extLnCurvature(r.high + r.low) + ((r.low + withLow) + (r.high + withHigh)));
 }
 
 // ln(2^doublings u). The significand of u is split at 2^-places.
@@ -38,7 +38,8 @@ Extended extLnOfNumber(Extended u, int doublings = 0, const ExtLnTable& table = 
 }
 
 // ln(u.high + u.low).
-inline Extended extLnOfPair(ExtPair u, const ExtLnTable& table = extLnTable) {
+[[gnu::always_inline]] inline Extended extLnOfPair(ExtPair u,
+                                                   const ExtLnTable& table = extLnTable) {
   const Extended sum = u.high + u.low;
   const int k = exponentOf(sum);
   return extLnStep({scaled(u.high, -k), scaled(u.low, -k)}, significandOf(sum), k, table);

@@ -89,14 +89,13 @@ Extended log1pNearZero(Extended x) {
 }  // namespace
 
 Extended extLog(Extended x) {
-  if (x <= 0) return x == 0 ? -extInfinity : extDefaultNaN;
-  if (!(x < extInfinity)) return x;
+  if (!extIsNormal(x) || extIsNegative(x)) return x == 0 ? -extInfinity : x < 0 ? extDefaultNaN : x;
   if (x >= 0x1.fp-1 && x < 0x1.1002p0) return logNearOne(x - 1);  // 0.96875, 1.06253
   return extLnOfNumber<31>(x);
 }
 
 // The table step with its large terms summed first, which is exact: they are multiples of 2^-47.
-Extended extLogRoundedOnce(ExtPair x) {
+Extended extLogRoundedOnce(const ExtPair& x) {
   constexpr double ln2High = 0x1.62e42feep-1;
   constexpr double ln2Low = 0x1.a39ef35793c76p-33;
 

@@ -24,7 +24,7 @@ Extended extExp(Extended x);
 Extended extLog(Extended x);
 Extended extLog1p(Extended x);
 // ln(x.high + x.low), rounded once, for a finite x.high that is positive and 2^-6 or more from 1.
-Extended extLogRoundedOnce(ExtPair x);
+Extended extLogRoundedOnce(const ExtPair& x);
 
 ExtSinCos extSinCos(Extended x);
 Extended extTan(Extended x);

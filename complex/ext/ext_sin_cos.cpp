@@ -63,10 +63,10 @@ inline ExtSinCos sinCosOfReduced(ExtPair r) {
   const Powers powers(r);
 
   const ExtPair s = sumOf(sineSeries, powers);
+  const ExtPair c = sumOf(cosineSeries, powers);
+
   const auto [sineHead, sineError] = fastTwoSum(r.high, s.high * r.high);
   const Extended sineTail = r.low + ((r.high + r.low) * s.low + r.low * s.high);
-
-  const ExtPair c = sumOf(cosineSeries, powers);
   const auto [cosineHead, cosineError] = fastTwoSum(1.0L, c.high);
   return {sineHead + (sineTail + sineError), (c.low + cosineError) + cosineHead};
 }
@@ -76,16 +76,19 @@ inline ExtSinCos sinCosOfReduced(ExtPair r) {
 ExtSinCos extSinCos(Extended x) {
   const Extended size = extAbs(x);
   if (size < 0x1p-5) return {smallSine.odd(x), smallCosine.even(x)};
-  if (extIsNaN(x)) return {x, x};
-  if (size == extInfinity) return {extDefaultNaN, extDefaultNaN};
+  if (!extIsNormal(x)) {
+    const Extended nan = extIsNaN(x) ? x : extDefaultNaN;
+    return {nan, nan};
+  }
 
+  const bool negative = extIsNegative(x);
   const ExtReduction reduced =
       size < extLargeAngle ? reduceMediumAngle(size, toBits<31>) : extReducePiOver4(size);
   const auto [high, low] = splitAtBit<11>(reduced.r.high);
   const auto [sine, cosine] = sinCosOfReduced({high, reduced.r.low + low});
   const Extended values[] = {sine, cosine};
   const bool swap = reduced.oddQuadrant();
-  return {values[swap] * signFactor((x < 0) != ((reduced.octant & 4) != 0)),
+  return {values[swap] * signFactor(negative != ((reduced.octant & 4) != 0)),
           values[!swap] * signFactor(((reduced.octant + 2) & 4) != 0)};
 }
 

@@ -10,7 +10,7 @@ namespace lumvm {
 [[gnu::always_inline]] inline Extended extSqrt(Extended x) {
   static constexpr double series[] = {-1.0 / 2,    3.0 / 8,      -5.0 / 16,    35.0 / 128,
                                       -63.0 / 256, 231.0 / 1024, -429.0 / 2048};
-  if (!(x > 0 && x < extInfinity)) return x < 0 ? extDefaultNaN : x;
+  if (extIsNegative(x) || !extIsNormal(x)) return x < 0 ? extDefaultNaN : x;
 
   // The fraction rounded to 8 bits, ties to even.
   const uint64_t fraction = significandOf(x) - extIntegerBit;

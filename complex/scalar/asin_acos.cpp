@@ -56,7 +56,7 @@ class Ellipse {
 };
 
 // acosh(x + i|y|), for parts that are not NaNs.
-Complex<Extended> upperAcosh(Complex<double> z) {
+[[gnu::flatten]] Complex<Extended> upperAcosh(Complex<double> z) {
   const auto [x, y] = z;
   if (hasInfinity(z)) return {extInfinity, extAtan2(extAbsOfDouble(y), x)};
   if (isZero(x)) return {extAsinh(extAbsOfDouble(y)), extHalfPi};
@@ -70,7 +70,7 @@ Complex<Extended> upperAcosh(Complex<double> z) {
 }
 
 // asinh(|x| + i|y|), for parts that are not NaNs and a nonzero y.
-Complex<Extended> firstQuadrantAsinh(Complex<double> z) {
+[[gnu::flatten]] Complex<Extended> firstQuadrantAsinh(Complex<double> z) {
   const auto [x, y] = z;
   const Extended up = extAbsOfDouble(y);
   if (hasInfinity(z)) return {extInfinity, extAtan2(up, extAbsOfDouble(x))};

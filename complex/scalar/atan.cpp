@@ -25,7 +25,7 @@ Extended imaginaryPart(Extended x, Extended y) {
 
 }  // namespace
 
-Complex<double> scalarCatanh(Complex<double> z) {
+[[gnu::flatten]] Complex<double> scalarCatanh(Complex<double> z) {
   const auto [x, y] = z;
   if (isZero(x)) return rounded(x, extAtan(y));
   if (hasInfinity(z)) {

@@ -6,7 +6,7 @@ namespace lumvm {
 namespace {
 
 // For a finite y.
-Complex<double> exponential(Extended x, Extended y) {
+[[gnu::always_inline]] inline Complex<double> exponential(Extended x, Extended y) {
   const Extended modulus = extExp(x);
   if (y == 0) return rounded(modulus, y);
   const auto [sine, cosine] = extSinCos(y);
@@ -61,7 +61,8 @@ Extended closeLogOfModulus(Complex<double> z) {
 
 inline Complex<Extended> logarithm(Complex<double> z) {
   if (hasNaN(z)) return {hasInfinity(z) ? doubleInfinity : nanOf(z), nanOf(z)};
-  return {hasInfinity(z) ? extInfinity : logOfModulus(z), extAtan2(z.im, z.re)};
+  const Extended angle = extAtan2(z.im, z.re);
+  return {hasInfinity(z) ? extInfinity : logOfModulus(z), angle};
 }
 
 template <class T>

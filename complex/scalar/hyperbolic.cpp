@@ -24,8 +24,8 @@ Complex<double> scalarCsinh(Complex<double> z) {
   if (!isFinite(y)) {
     return rounded(isFinite(x) && !isZero(x) ? invalidAngle(y) : extSinh(x), invalidAngle(y));
   }
-  const auto [sinh, cosh] = extSinhCosh(x);
   const auto [sine, cosine] = extSinCos(y);
+  const auto [sinh, cosh] = extSinhCosh(x);
   return rounded(sinh * cosine, cosh * sine);
 }
 
@@ -38,8 +38,8 @@ Complex<double> scalarCcosh(Complex<double> z) {
     return {isInfinite(x) ? doubleInfinity : nan, nan};
   }
   if (!isBelow(x, 2048) && isFinite(x)) raiseFlagsOfSquare(largestFinite<double>);
-  const auto [sinh, cosh] = extSinhCosh(x);
   const auto [sine, cosine] = extSinCos(y);
+  const auto [sinh, cosh] = extSinhCosh(x);
   return rounded(cosh * cosine, sinh * sine);
 }
 
@@ -52,8 +52,8 @@ Complex<double> scalarCtanh(Complex<double> z) {
   // The subtraction only makes the result inexact.
   if (!isBelow(x, 512)) return {copySign(1.0, x) - smallestNormal<double>, vanishingPart(y)};
 
-  const auto [sinh, cosh] = extSinhCosh(x);
   const auto [sine, cosine] = extSinCos(y);
+  const auto [sinh, cosh] = extSinhCosh(x);
   const Extended denominator = sinh * sinh + cosine * cosine;
   return rounded((sinh * cosh) / denominator, (sine * cosine) / denominator);
 }

@@ -1,4 +1,8 @@
 // What the scalar complex routines share: rounding a result, NaNs, and the quarter turn.
+//
+// An Extended that crosses a call goes through memory, slowly. So the longer routines inline
+// their steps, and of two independent calls the one with the longer chain of operations comes
+// first.
 #pragma once
 
 #include "complex/ext/ext_real.h"

@@ -42,11 +42,15 @@ inline uint64_t significandOf(const Extended& x) {
 
 constexpr int extBias = 16383;
 
-// The k with 2^k <= |x| < 2^(k+1).
-inline int exponentOf(const Extended& x) {
-  std::uint16_t signAndExponent;
-  __builtin_memcpy(&signAndExponent, reinterpret_cast<const char*>(&x) + 8, 2);
-  return (signAndExponent & 0x7fff) - extBias;
+// The top 16 bits. The compiler would load the padding with them, and a load that is wider than the
+// store before it waits until all earlier work has ended.
+inline int signAndExponentOf(const Extended& x) {
+  int bits;
+  asm("movzwl %1, %0" : "=r"(bits) : "m"(reinterpret_cast<const char(*)[2]>(&x)[4]));
+  return bits;
 }
+
+// The k with 2^k <= |x| < 2^(k+1).
+inline int exponentOf(const Extended& x) { return (signAndExponentOf(x) & 0x7fff) - extBias; }
 
 }  // namespace lumvm
