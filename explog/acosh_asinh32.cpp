@@ -2,6 +2,7 @@
 // x^2 would overflow, both are ln 2x. Where the logarithm nears zero and magnifies the rounding of
 // its argument, HA turns to double precision, and the other classes to a polynomial.
 #include "explog/binade_step.h"
+#include "explog/constants.h"
 #include "explog/log_pivot_step32.h"
 #include "explog/tables/ln_cubic_table.h"
 #include "frame/block_kernel.h"
@@ -9,15 +10,14 @@
 namespace lumvm {
 namespace {
 
-constexpr float ln2 = 0x1.62e43p-1f;
 constexpr float largestSquarable = 0x1.fffffep63f;  // 1.8446743e19
 
 // ln y + extra for a normal y >= 1, by ln(1 + f) = 2 atanh s with s = f/(2 + f).
 Float4 lnRatioStep32(Float4 y, Float4 extra) {
-  constexpr float nearRootHalf = 0x1.6a09ep-1f;  // 0.70710659
+  constexpr float nearRootOfHalf = 0x1.6a09ep-1f;  // 0.70710659
   constexpr float series[] = {0x1.55557ap-1f, 0x1.995edp-2f, 0x1.31e0dep-2f};
   constexpr TwoPart<float> splitLn2{0x1.62p-1f, 0x1.c85fep-10f};
-  const auto [n, f] = reduceByPivot(y, nearRootHalf);
+  const auto [n, f] = reduceByPivot(y, nearRootOfHalf);
   const Float4 k = toFloat(n);
   const Float4 d = f + 2.0f;
   const Float4 r = rcpEstimate(d);
@@ -31,7 +31,7 @@ Float4 lnRatioStep32(Float4 y, Float4 extra) {
 // ln t for t >= 1, to the 34 bits or so that a float result needs.
 Double2 lnCubicStep(Double2 t) {
   const auto [e, m] = binadeOf(t);
-  return e * 0x1.62e42fefa39efp-1 + horner(m, gather(lnCubicTable, cellOf256(t)));
+  return e * lnTwo<double> + horner(m, gather(lnCubicTable, cellOf256(t)));
 }
 
 // ln(a + sqrt(a^2 + offset)) for a finite a, in the HA class.
@@ -46,7 +46,7 @@ struct LnOfRootSum {
     constexpr float hugeBound = 0x1.158e46p63f;  // 1e19
     const Mask4 huge = a > hugeBound;
     const Float4 t = a + sqrt(a * a + float{offset});
-    return lnRatioStep32(select(huge, a, t), where(huge, Float4(ln2)));
+    return lnRatioStep32(select(huge, a, t), where(huge, Float4(lnTwo<float>)));
   }
 
   static Float4 ofAny(Float4 a) {
@@ -71,7 +71,7 @@ struct AcoshHA : LnOfRootSum<-1> {
     static Float4 formula(Float4 x) { return ofAny(x); }
 
     static Outcome<float> specialValueRoutine(float x) {
-      if (x < 1) return {fromBits(~signBit<float>), lumWarnDomain};
+      if (x < 1) return {abs(allOnesNaN<float>), lumWarnDomain};
       return {x};
     }
   };
@@ -102,7 +102,7 @@ struct AcoshFast {
 
   static Float4 ln(Binade<Float4> t) {
     constexpr float series[] = {0x1.ffcaf8p-1f, -0x1.f1cf8p-2f, 0x1.033644p-2f, -0x1.2da294p-4f};
-    return logBySeries(t, series, ln2);
+    return logBySeries(t, series, lnTwo<float>);
   }
 
   // One Newton step on the estimate. Zero gives a NaN, so the screen takes x = 1.
@@ -165,7 +165,7 @@ struct AsinhLA : AsinhBySeries<AsinhLA> {
   static Float4 ln(Binade<Float4> t) {
     constexpr float series[] = {0x1.fffffap-1f, -0x1.fff8dep-2f, 0x1.54b7bep-2f, -0x1.f55c7p-3f,
                                 0x1.6a7812p-3f, -0x1.b6097cp-4f, 0x1.64728ap-5f, -0x1.1206bap-7f};
-    return logBySeries(t, series, ln2);
+    return logBySeries(t, series, lnTwo<float>);
   }
 };
 
@@ -179,7 +179,7 @@ struct AsinhFast : AsinhBySeries<AsinhFast> {
   static Float4 ln(Binade<Float4> t) {
     constexpr float lnOfSignificand[] = {-0x1.d07bdp0f, 0x1.8414bcp1f, -0x1.b1cde2p0f,
                                          0x1.1a50c2p-1f, -0x1.308264p-4f};
-    return horner(t.m, lnOfSignificand) + t.e * ln2;
+    return horner(t.m, lnOfSignificand) + t.e * lnTwo<float>;
   }
 
   // After the last block the formula also takes the bound itself.

@@ -2,6 +2,7 @@
 // out, where a polynomial gives half the logarithm of the quotient's significand.
 #include "explog/atanh_kernel.h"
 #include "explog/binade_step.h"
+#include "explog/constants.h"
 #include "explog/log_pivot_step32.h"
 
 namespace lumvm {
@@ -34,12 +35,11 @@ struct AtanhHA : Atanh32<AtanhHA> {
   }
 
   static Float4 halfLn(Float4 w) {
-    constexpr float rootHalf = 0x1.6a09e6p-1f;
-    constexpr TwoPart<float> halfLn2{0x1.62e4p-2f, 0x1.7f7d1cp-21f};
+    constexpr TwoPart<float> halfLn2{lnTwoInParts<float>.high / 2, lnTwoInParts<float>.low / 2};
     constexpr float series[] = {0.5f,           -0x1.fffff6p-3f, 0x1.555548p-3f, -0x1.000518p-3f,
                                 0x1.99a97cp-4f, -0x1.53fb58p-4f, 0x1.21e816p-4f, -0x1.102bfp-4f,
                                 0x1.0c3a2ap-4f, -0x1.3d27e4p-5f};
-    const auto [n, f] = reduceByPivot(w, rootHalf);
+    const auto [n, f] = reduceByPivot(w, rootOfHalf);
     const Float4 e = toFloat(n);
     return (f * horner(f, series) + e * halfLn2.low) + e * halfLn2.high;
   }
@@ -54,7 +54,7 @@ struct AtanhHA : Atanh32<AtanhHA> {
 template <class Class>
 struct AtanhSplitAtHalf : Atanh32<Class> {
   static Float4 ofMagnitude(Float4 a) {
-    constexpr float halfLn2 = 0x1.62e43p-2f;
+    constexpr float halfLn2 = lnTwo<float> / 2;
     const Float4 q = Class::divide(a + 1.0f, 1.0f - a);
     return select(a * a < 0.25f, Class::nearZero(a),
                   logBySeries(binadeOf(q), Class::halfLnSeries, halfLn2));

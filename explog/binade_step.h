@@ -11,9 +11,15 @@ struct Binade {
   V m;
 };
 
+// The significand of x times 2^exponent.
+template <int exponent, Real V>
+V inBinade(V x) {
+  return fromBits((bitsOf(x) & fractionField<V>) | bitsOf(powerOfTwo<ScalarOf<V>>(exponent)));
+}
+
 template <Real V>
 V inUnitBinade(V x) {
-  return fromBits((bitsOf(x) & fractionField<V>) | bitsOf(ScalarOf<V>{1}));
+  return inBinade<0>(x);
 }
 
 // Of 2^shift x, for a positive normal x.

@@ -24,8 +24,7 @@ struct ByAddition : WithHalfExp<f, float> {
   }
 
   static Float4 formula(Float4 x) {
-    constexpr ExpGrid<float> grid{0x1.715476p0f, 0x1.62e4p-1f, 0x1.7f7d1cp-20f};
-    const auto [r, n] = reduceOn(grid, abs(x));
+    const auto [r, n] = reduceOn(expGrid1Float, abs(x));
     const Bits4 exponent = n << fractionBits<float>;
     const Float4 rising = fromBits(bitsOf(0.5f) + exponent);
     const Float4 falling = fromBits(bitsOf(0.5f) - exponent);

@@ -1,6 +1,7 @@
 // cosh x and sinh x in double precision, HA. With |x| = n ln2/64 + r, the halves of 2^(n/64) and
 // 2^(-n/64) come in two parts each, and the terms of the addition theorems are summed from the
 // smallest up. Near zero sinh is its Taylor polynomial, in extended precision.
+#include "explog/constants.h"
 #include "explog/exp_step64.h"
 #include "explog/hyperbolic_step.h"
 #include "frame/block_kernel.h"
@@ -51,7 +52,7 @@ struct ByTwoHalves {
   static Mask2 isLarge(Double2 x) { return ~(abs(x) < 0x1.62336f49c3c5p9); }  // 708.4018337446123
 
   static Outcome<double> large(double x) {
-    if (isNaN(x)) return {fromBits(~uint64_t{0})};
+    if (isNaN(x)) return {allOnesNaN<double>};
     return largeHyperbolic<f>(x, [](Double2 a) {
       const ExpReduction<double> reduced = reduceOn(expGrid64, a);
       // Just below overflow the whole scale would be 2^1024.

@@ -10,7 +10,8 @@ namespace lumvm {
 namespace {
 
 // What the classes share: the screen, and all that lies beyond it but for the finite, non-zero
-// results. Those are the class's own nearOverflow and subnormal, the latter above its zeroBound.
+// results. Those are the class's own: rescaled<offset>, which is e^x 2^offset, and subnormal,
+// above its zeroBound.
 template <class Class>
 struct Exp {
   static Mask4 screen(Float4 x) { return magnitudeAtLeast(x, expNormalBound32); }
@@ -21,7 +22,8 @@ struct Exp {
     if (x >= expOverflowBound<float>) return {infinity<float>, lumWarnOverflow};
     if (x <= Class::zeroBound) return {0.0f, lumWarnUnderflow};
     if (isNegative(x)) return {Class::subnormal(x), lumWarnUnderflow};
-    return {onOneLane(Class::nearOverflow, x)};
+    // Just below overflow the whole scale would be 2^128.
+    return {onOneLane(Class::template rescaled<-1>, x) * 2.0f};
   }
 };
 
@@ -50,63 +52,51 @@ struct ExpByTable : Exp<Class> {
   }
 };
 
-// Just below overflow the scale reaches 2^128, which no float holds. So every class takes half the
-// scale and doubles the product, which is exact.
-constexpr uint32_t oneBinade = 1 << fractionBits<float>;
-
 struct ExpHA : ExpByTable<ExpHA> {
   static Float4 formula(Float4 x) { return expStep32(x); }
 
-  static Float4 nearOverflow(Float4 x) {
-    const auto [r, j, scale] = reduceExp32(x);
-    return expSignificand32(r, j) * fromBits(scale - oneBinade) * 2.0f;
+  template <int offset>
+  static Float4 rescaled(Float4 x) {
+    const auto [r, n] = reduceOn(expGrid128Float, x);
+    return expSignificand32(r, n & 127) * scaleOf<128, offset>(n);
   }
 };
 
 struct ExpLA : ExpByTable<ExpLA> {
-  static Float4 scaled(ExpReduction32 reduced) {
+  static Float4 formula(Float4 x) { return rescaled<0>(x); }
+
+  template <int offset>
+  static Float4 rescaled(Float4 x) {
     constexpr float series[] = {1.0f, 1.0f, 0.5f};
-    const Float4 power = fromBits(reduced.scale | gather(exp2Table128Mant32, reduced.j));
-    return horner(reduced.r, series) * power;
-  }
-
-  static Float4 formula(Float4 x) { return scaled(reduceExp32(x)); }
-
-  static Float4 nearOverflow(Float4 x) {
-    const auto [r, j, scale] = reduceExp32(x);
-    return scaled({r, j, scale - oneBinade}) * 2.0f;
+    const auto [r, n] = reduceOn(expGrid128Float, x);
+    const Float4 power =
+        fromBits(bitsOf(scaleOf<128, offset>(n)) | gather(exp2Table128Mant32, n & 127));
+    return horner(r, series) * power;
   }
 };
 
 struct ExpFast : Exp<ExpFast> {
   static constexpr Guard guard{Sse::masked, X87::untouched, Rounding::nearest};
   static constexpr float zeroBound = -0x1.9fe36ap6f;  // -103.972084
-  static constexpr float log2e = 0x1.715476p0f;
 
   static Float4 formula(Float4 x) {
     constexpr float twoToTheF[] = {1.0f, 0x1.62e844p-1f, 0x1.efacd4p-3f, 0x1.c6b056p-5f};
-    const Float4 y = x * log2e;
+    const Float4 y = x * expGrid1Float.stepsPerUnit;
     const Float4 shifted = y + shifter<float>;
     const Float4 f = y - (shifted - shifter<float>);
     // The shift drops the shifter's own bits and leaves n, to be added to the exponent.
     return fromBits(bitsOf(horner(f, twoToTheF)) + (bitsOf(shifted) << fractionBits<float>));
   }
 
-  // e^x 2^offset by a quintic, for the ends of the range, where 2^n alone is no normal float.
+  // A quintic, for the ends of the range, where 2^n alone is no normal float.
   template <int offset>
   static Float4 rescaled(Float4 x) {
-    constexpr float ln2High = 0x1.62e4p-1f;
-    constexpr float ln2Low = 0x1.7f7d1cp-20f;
     constexpr float series[] = {0x1.000002p0f,  0x1.000002p0f,  0x1.fffd0ap-2f,
                                 0x1.55538cp-3f, 0x1.57636cp-5f, 0x1.12a1dep-7f};
-    const Float4 shifted = x * log2e + shifter<float>;
-    const Float4 n = shifted - shifter<float>;
-    const Float4 r = (x - n * ln2High) - n * ln2Low;
-    const Bits4 scale = (bitsOf(shifted) + (exponentBias<float> + offset)) << fractionBits<float>;
-    return horner(r, series) * fromBits(scale);
+    const auto [r, n] = reduceOn(expGrid1Float, x);
+    return horner(r, series) * scaleOf<1, offset>(n);
   }
 
-  static Float4 nearOverflow(Float4 x) { return rescaled<-1>(x) * 2.0f; }
   static float subnormal(float x) { return onOneLane(rescaled<60>, x) * 0x1p-60f; }
 };
 

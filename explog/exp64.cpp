@@ -1,6 +1,7 @@
 // e^x in double precision. With x = n ln2/N + r and n = N m + j, e^x = 2^m 2^(j/N) e^r. HA has
 // N = 64 (see exp_step64.h); LA and Fast have N = 128, a table of one part, and a quartic or a
 // quadratic in r.
+#include "explog/constants.h"
 #include "explog/exp_step64.h"
 #include "frame/block_kernel.h"
 
@@ -49,7 +50,7 @@ struct ExpHA : Exp<ExpHA, 64> {
   static ExpReduction<double> reduce(Double2 x) { return reduceOn(expGrid64, x); }
   static Double2 significand(ExpReduction<double> reduced) { return expSignificand64(reduced); }
   static Double2 formula(Double2 x) { return rescaled<0>(x); }
-  static double ofNaN(double) { return fromBits(~uint64_t{0}); }
+  static double ofNaN(double) { return allOnesNaN<double>; }
 };
 
 // The formula scales the table's value first. Near the bottom of the range the product of that and

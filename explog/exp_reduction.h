@@ -2,6 +2,7 @@
 // It needs rounding to nearest.
 #pragma once
 
+#include "explog/constants.h"
 #include "frame/simd/simd.h"
 
 namespace lumvm {
@@ -19,6 +20,10 @@ struct ExpGrid {
   T stepHigh;
   T stepLow;
 };
+
+// N = 1 needs no table.
+constexpr ExpGrid<float> expGrid1Float{0x1.715476p0f, lnTwoInParts<float>.high,
+                                       lnTwoInParts<float>.low};
 
 template <class T>
 struct ExpReduction {

@@ -3,14 +3,13 @@
 // logarithm nears zero. HA is in inverse_hyperbolic_extended.cpp.
 #include "explog/atanh_kernel.h"
 #include "explog/binade_step.h"
+#include "explog/constants.h"
 #include "explog/tables/asinh_ln_table.h"
 #include "explog/tables/ln_hi_lo_rcp_table.h"
 #include "frame/block_kernel.h"
 
 namespace lumvm {
 namespace {
-
-constexpr double ln2 = 0x1.62e42fefa39efp-1;
 
 struct AcoshLA {
   static constexpr Guard guard{Sse::masked, X87::masked};
@@ -27,7 +26,7 @@ struct AcoshLA {
                                  -0x1.51e49a83c3738p-3};
     const auto [high, low, reciprocal] = gather(lnHiLoRcpTable, cellOf256(t.m));
     const Double2 r = t.m * reciprocal - 1.0;
-    return ((r * horner(r, series) + low) + high) + t.e * ln2;
+    return ((r * horner(r, series) + low) + high) + t.e * lnTwo<double>;
   }
 
   // acosh(1 + d)/sqrt(d)
@@ -68,7 +67,7 @@ struct AsinhLA {
   static Double2 ln(Double2 y) {
     // 2^41 - 1 + 31/4096: the sum counts m - 1 in 2048ths, half a cell of 32 ahead.
     constexpr double indexShifter = 0x1.ffffffffff01fp40;
-    constexpr TwoPart<double> splitLn2{0x1.62e42fefa38p-1, 0x1.ef35793c7673p-45};
+    constexpr TwoPart<double> ln2 = lnTwoInParts<double>;
     constexpr double series[] = {-0x1.000000000001cp-1, 0x1.55555555555a7p-2,
                                  -0x1.fffffff201e13p-3, 0x1.9999998867a53p-3,
                                  -0x1.555c54dd57d75p-3, 0x1.24998090dc555p-3};
@@ -81,7 +80,7 @@ struct AsinhLA {
     const Double2 r = rHigh + rLow;
     const Double2 w = r * r;
     const Double2 p = oddPart(w, series) * r + evenPart(w, series);
-    return ((w * p + (e * splitLn2.low + low)) + rLow) + ((e * splitLn2.high + high) + rHigh);
+    return ((w * p + (e * ln2.low + low)) + rLow) + ((e * ln2.high + high) + rHigh);
   }
 
   static Mask2 screen(Double2 x) { return ~((abs(x) >= nearBound) & (abs(x) < hugeBound)); }
@@ -105,7 +104,7 @@ struct AsinhLA {
 
     static Outcome<double> specialValueRoutine(double x) {
       if (!isFinite(x)) return {isNaN(x) ? quieted(x) : x};
-      return {orSign(onOneLane(ln, abs(x)) + ln2, signOf(x))};
+      return {orSign(onOneLane(ln, abs(x)) + lnTwo<double>, signOf(x))};
     }
   };
 };
@@ -131,7 +130,7 @@ struct AtanhLA : AtanhKernel<AtanhLA, double> {
         0x1.c5eef1a3bc1abp-5, -0x1.94b6c9d9f7efcp-5,  0x1.64aa5c6b14d6dp-5, -0x1.2d919d716c2fdp-5,
         0x1.d4bf56a4a40d1p-6, -0x1.3e2b38dc880d5p-6,  0x1.64f1322b1868ep-7, -0x1.374866a05b5a1p-8,
         0x1.865419764388p-10, -0x1.36370bc24ac08p-12, 0x1.d2ae4d0012b7ep-16};
-    constexpr double halfLn2 = ln2 / 2;
+    constexpr double halfLn2 = lnTwo<double> / 2;
     const Double2 z = a * a;
     const auto [e, m] = binadeOf((a + 1.0) / (1.0 - a));
     return select(z < 0.25, withoutConstant(z, nearSeries) * a + a,

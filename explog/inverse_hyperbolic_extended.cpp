@@ -1,13 +1,12 @@
 // acosh, asinh and atanh of doubles in the HA class. The arguments of their logarithms,
 // x + sqrt(x^2 - 1), x + sqrt(x^2 + 1) and (1 + x)/(1 - x), are formed in extended precision, where
 // no square overflows. Where its 11 extra bits no longer make up for a small result, a series does.
+#include "explog/constants.h"
 #include "explog/tables/ln_hi_lo_rcp_table.h"
 #include "frame/x87_block_kernel.h"
 
 namespace lumvm {
 namespace {
-
-constexpr double allOnesNaN = fromBits(~signBit<double>);
 
 // ln t for a positive normal t = 2^e (1 + j/256) (1 + u).
 Extended lnHiLoRcpStep(const Extended& t) {
@@ -58,8 +57,8 @@ struct AcoshHA : LnOfRootSum<-1> {
     // acosh(1 + d)/sqrt(2d)
     constexpr double series[] = {1.0, -0x1.555555554cfd2p-4, 0x1.333330a736759p-6,
                                  -0x1.6d772cca47234p-8};
-    if (isNaN(x)) return {isNegative(x) ? allOnesNaN : quieted(x)};
-    if (x < 1) return {allOnesNaN, lumWarnDomain};
+    if (isNaN(x)) return {isNegative(x) ? abs(allOnesNaN<double>) : quieted(x)};
+    if (x < 1) return {abs(allOnesNaN<double>), lumWarnDomain};
     if (isInfinite(x)) return {x};
     if (x >= seriesBound) return {finish(rootSum(x), x)};
     const Extended d = x - 1.0L;
@@ -105,8 +104,8 @@ struct AtanhHA {
 
   static Outcome<double> specialValueRoutine(double x) {
     constexpr double series[] = {0x1.5555555555555p-2, 0x1.999999999999ap-3, 0x1.2492492492492p-3};
-    if (isNaN(x)) return {copySign(allOnesNaN, x)};
-    if (abs(x) > 1) return {copySign(allOnesNaN, x), lumWarnDomain};
+    if (isNaN(x)) return {copySign(allOnesNaN<double>, x)};
+    if (abs(x) > 1) return {copySign(allOnesNaN<double>, x), lumWarnDomain};
     if (abs(x) == 1) return {copySign(infinity<double>, x), lumWarnSingularity};
     if (abs(x) < seriesBound) return {oddSeries(x, series)};
     return {finish(stage(x, x).first, x)};  // as its own partner

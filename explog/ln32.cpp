@@ -1,5 +1,6 @@
 // ln x in single precision. With x = 2^n (1 + f) and |f| <= 1/3, ln x = n ln 2 + ln(1 + f): no
 // table, and a polynomial of degree 10, 8 or 4.
+#include "explog/constants.h"
 #include "explog/ln_rcp64_step.h"
 #include "explog/log_pivot_step32.h"
 #include "explog/log_special_values.h"
@@ -17,13 +18,12 @@ struct Ln {
 
 struct LnHA : Ln {
   static Float4 formula(Float4 x) {
-    constexpr float ln2High = 0x1.62e4p-1f;  // 15 bits, so that n times it is exact
-    constexpr float ln2Low = 0x1.7f7d1cp-20f;
+    constexpr TwoPart<float> ln2 = lnTwoInParts<float>;
     constexpr float series[] = {-0x1p-1f,        0x1.555506p-2f,  -0x1.fffefp-3f,
                                 0x1.99d028p-3f,  -0x1.559dccp-3f, 0x1.1ed718p-3f,
                                 -0x1.f3113cp-4f, 0x1.1e66bap-3f,  -0x1.08059p-3f};
     const auto [n, f] = reduceByPivot(x, twoThirds);
-    return toFloat(n) * ln2High + (toFloat(n) * ln2Low + lnSeries(f, series));
+    return toFloat(n) * ln2.high + (toFloat(n) * ln2.low + lnSeries(f, series));
   }
 };
 
@@ -31,7 +31,7 @@ template <const auto& series>
 struct LnWithPlainLn2 : Ln {
   static Float4 formula(Float4 x) {
     const auto [n, f] = reduceByPivot(x, twoThirds);
-    return toFloat(n) * 0x1.62e43p-1f + lnSeries(f, series);
+    return toFloat(n) * lnTwo<float> + lnSeries(f, series);
   }
 };
 

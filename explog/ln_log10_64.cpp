@@ -1,6 +1,8 @@
 // ln x and log10 x in double precision. With x = 2^n m and c near 1/m,
 // log x = n log 2 - log c + log(1 + r) for r = c m - 1. HA and Fast pick c by the leading bits of
 // m; the LA class of log10 takes it from the reciprocal estimate (see rcp_log_step.h).
+#include "explog/binade_step.h"
+#include "explog/constants.h"
 #include "explog/ln_rcp64_step.h"
 #include "explog/log_special_values.h"
 #include "explog/rcp_log_step.h"
@@ -33,7 +35,7 @@ template <int indexBits>
 Significand significandOf(Double2 x) {
   constexpr int dropped = fractionBits<double> - indexBits;
   const Bits2 fraction = bitsOf(x) & fractionField<double>;
-  return {fromBits(fraction | bitsOf(1.0)), (fraction + (uint64_t{1} << (dropped - 1))) >> dropped};
+  return {inUnitBinade(x), (fraction + (uint64_t{1} << (dropped - 1))) >> dropped};
 }
 
 struct Ln {
@@ -98,7 +100,7 @@ struct LnHABase : Ln {
   static constexpr auto& table = lnTable512;
   static constexpr double pivot = 0x1.7fcp-1;  // where j reaches 256, and the rows take ln 2 away
   static constexpr int leadingBits = 21;
-  static constexpr TwoPart<double> logOfTwo = lnRcp64Method.logOfTwo;
+  static constexpr TwoPart<double> logOfTwo = lnTwoInParts<double>;
   static constexpr double logOfTwoTo52 = 0x1.205966f2b4f12p5;
 
   static Double2 higherTerms(Double2 u) {
@@ -172,7 +174,7 @@ struct Log10LA {
   static Mask2 screen(Double2 x) { return notPositiveNormal(x); }
 
   static Double2 formula(Double2 x) {
-    constexpr double log2 = 0x1.34413509f79ffp-2;
+    constexpr double logOfTwo = 0x1.34413509f79ffp-2;
     constexpr double series[] = {0x1.bcb7b1526e50ep-2, -0x1.bcb7b1526de36p-3, 0x1.287a7636f341ep-3,
                                  -0x1.bcb7d4efbe80bp-4, 0x1.63c65231fbd16p-4};
     const RcpLogReduction reduced = reduceRcpLog(x);
@@ -181,7 +183,7 @@ struct Log10LA {
     const Double2 r2 = r * r;
     const Double2 p =
         (hornerOver<1, 2>(r, series) + r2 * hornerOver<3, 4>(r, series)) * r2 + r * series[0];
-    return (p + gather(log10RcpTableCentred, reduced.j)) + reduced.centredExponent() * log2;
+    return (p + gather(log10RcpTableCentred, reduced.j)) + reduced.centredExponent() * logOfTwo;
   }
 
   static double subnormal(double x) {

@@ -2,6 +2,8 @@
 // ln x = n ln 2 - ln c + ln(1 + r) for r = c m - 1, which is formed exactly in two parts.
 #pragma once
 
+#include "explog/binade_step.h"
+#include "explog/constants.h"
 #include "explog/tables/ln_rcp64_table.h"
 #include "explog/tables/ln_rcp64_table32.h"
 #include "frame/simd/simd.h"
@@ -41,7 +43,7 @@ Rcp64Reduction<T> reduceRcp64(T x, const Rcp64Method<T>& method) {
   const int lift = biasedExponent(x) == 0 ? 60 : 0;
   x *= powerOfTwo<T>(lift);
   const T n = static_cast<T>(biasedExponent(x) - exponentBias<T> - lift);
-  const T m = fromBits((bitsOf(x) & fractionField<T>) | bitsOf(T{1}));
+  const T m = inUnitBinade(x);
   // The sum counts in 64ths. The shifter's own 1 and m's add up to 128 of them, which the mask
   // drops.
   const auto [c, rowHigh, rowLow] = method.table[bitsOf(m + indexShifter) & 127];
@@ -51,10 +53,8 @@ Rcp64Reduction<T> reduceRcp64(T x, const Rcp64Method<T>& method) {
           .r = {mHigh * c - scale, (m - mHigh) * c}};
 }
 
-inline constexpr Rcp64Method<double> lnRcp64Method{
-    lnRcp64Table, {0x1.62e42fefa38p-1, 0x1.ef35793c7673p-45}, 0x1p21};
-inline constexpr Rcp64Method<float> lnRcp64Method32{
-    lnRcp64Table32, {0x1.62e4p-1f, 0x1.7f7d1cp-20f}, 0x1p13f};
+inline constexpr Rcp64Method<double> lnRcp64Method{lnRcp64Table, lnTwoInParts<double>, 0x1p21};
+inline constexpr Rcp64Method<float> lnRcp64Method32{lnRcp64Table32, lnTwoInParts<float>, 0x1p13f};
 
 // ln x for a positive finite x.
 inline double lnRcp64Step(double x) {

@@ -1,6 +1,7 @@
 // log10 x in single precision. LA and Fast split x into 2^n (1 + f) and take a polynomial in f. HA
 // multiplies the significand m by an integer near 222/m, and takes that integer's logarithm from a
 // table.
+#include "explog/binade_step.h"
 #include "explog/ln_rcp64_step.h"
 #include "explog/log_pivot_step32.h"
 #include "explog/log_special_values.h"
@@ -13,8 +14,8 @@
 namespace lumvm {
 namespace {
 
-constexpr float log2High = 0x1.3442p-2f;  // log10(2) to 16 bits: an exponent times it is exact
-constexpr float log2Low = -0x1.95ecp-19f;
+// The high part has 16 bits, so that any exponent times it is exact.
+constexpr TwoPart<float> logOfTwo{0x1.3442p-2f, -0x1.95ecp-19f};
 
 struct Log10 {
   static constexpr Guard guard{Sse::masked, X87::untouched, Rounding::nearest};
@@ -36,7 +37,7 @@ struct Log10HA : Log10 {
     // 111/256 is near log10(e), so u = scale (m n/222 - 1) is already most of its own logarithm.
     constexpr float scale = 0x1.bcp-2f;
     constexpr float series[] = {0x1.a7a6ccp-10f, -0x1.27afc8p0f, 0x1.c6a206p0f};
-    const Float4 fraction = fromBits((bitsOf(x) & fractionField<float>) | bitsOf(0x1p-9f));
+    const Float4 fraction = inBinade<-9>(x);
     const Int4 rounded = roundToInt(rcpEstimate(fraction) * scale);
     const Float4 n = toFloat(rounded);
     const auto [fractionHigh, fractionLow] = cut<16>(fraction);
@@ -44,8 +45,8 @@ struct Log10HA : Log10 {
 
     const Float4 e = toFloat(asSigned(bitsOf(x) >> fractionBits<float>));
     const auto [rowHigh, rowLow] = gather(log10RcpTable32, asUnsigned(rounded - 111));
-    const auto [sum, sumError] = fastTwoSum(e * log2High + rowHigh, u);
-    return ((u * horner(u, series) + (e * log2Low + rowLow)) + sumError) + sum;
+    const auto [sum, sumError] = fastTwoSum(e * logOfTwo.high + rowHigh, u);
+    return ((u * horner(u, series) + (e * logOfTwo.low + rowLow)) + sumError) + sum;
   }
 };
 
@@ -58,7 +59,7 @@ struct Log10LA : Log10 {
     const Float4 pairs[] = {hornerOver<1, 2>(f, series), hornerOver<3, 4>(f, series),
                             hornerOver<5, 6>(f, series), hornerOver<7, 8>(f, series)};
     const Float4 p = f * (series[0] + f * horner(f * f, pairs));
-    return toFloat(n) * log2High + (p + toFloat(n) * log2Low);
+    return toFloat(n) * logOfTwo.high + (p + toFloat(n) * logOfTwo.low);
   }
 };
 
@@ -67,20 +68,19 @@ struct Log10Fast {
   static constexpr char nameText[] = "sLog10";
   static constexpr int blockSize = 8;
   static constexpr Fallback fallback = Fallback::wholeBlock;
-  static constexpr float log2 = 0x1.344136p-2f;
+  static constexpr float roundedLogOfTwo = 0x1.344136p-2f;
 
   static Mask4 screen(Float4 x) { return notPositiveNormal(x); }
 
   static Float4 formula(Float4 x) {
-    constexpr float rootOfHalf = 0x1.6a09e6p-1f;
     constexpr float series[] = {0x1.bcb35ep-2f, -0x1.bc2774p-3f, 0x1.2b54f2p-3f, -0x1.e4e7dap-4f,
                                 0x1.3c68b4p-4f};
     const auto [n, f] = reduceByPivot(x, rootOfHalf);
-    return f * horner(f, series) + toFloat(n) * log2;
+    return f * horner(f, series) + toFloat(n) * roundedLogOfTwo;
   }
 
   static Outcome<float> specialValueRoutine(float x) {
-    const float result = x87::scaledLog2(log2, x);
+    const float result = x87::scaledLog2(roundedLogOfTwo, x);
     if (isZero(x)) return {result, lumWarnSingularity};
     return {result, isNegative(x) && !isNaN(x) ? lumWarnDomain : lumOk};
   }

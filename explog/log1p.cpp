@@ -1,5 +1,7 @@
 // ln(1 + x) in both precisions. 1 + x is formed in two parts, so that a small x loses no bits; the
 // logarithm reduces the high part, and the low part joins the reduced argument.
+#include "explog/binade_step.h"
+#include "explog/constants.h"
 #include "explog/ln_rcp64_step.h"
 #include "explog/log_pivot_step32.h"
 #include "explog/log_special_values.h"
@@ -36,10 +38,11 @@ MaskOf<V> beyond(V x, ScalarOf<V> upperBound) {
 // The single-precision twin of rcpLogStepHA, with a reciprocal n from 128 to 256. For v below
 // 2^119.
 Float4 rcpLogStep32(Float4 v, Float4 vLow) {
+  // The split that the table's rows cancel.
   constexpr float ln2High = 0x1.62e4p-1f;
   constexpr float ln2Low = 0x1.7f7cp-20f;
   constexpr float series[] = {-0x1.00006cp-1f, 0x1.555672p-2f};
-  const Float4 fraction = fromBits((bitsOf(v) & fractionField<float>) | bitsOf(0x1p-8f));
+  const Float4 fraction = inBinade<-8>(v);
   const Int4 n = roundToInt(rcpEstimate(fraction));
   const Float4 scale = fromBits(bitsOf(0x1p119f) - (bitsOf(v) & exponentField<float>)) * toFloat(n);
   const auto [r, rError] = fastTwoSum(v * scale - 1.0f, vLow * scale);
@@ -84,7 +87,7 @@ struct Log1p32LA : Log1p {
     const auto [n, f] = reduceByPivot(high, twoThirds);
     const Float4 scale = fromBits(bitsOf(1.0f) - (asUnsigned(n) << fractionBits<float>));
     const Float4 u = f + restOfOnePlus(x, high) * scale;
-    return orSign(toFloat(n) * 0x1.62e43p-1f + lnSeries(u, series), signOf(x));
+    return orSign(toFloat(n) * lnTwo<float> + lnSeries(u, series), signOf(x));
   }
 };
 
@@ -92,11 +95,11 @@ struct Log1p64 : Log1p {
   static Mask2 screen(Double2 x) { return beyond(x, 0x1.ffffffffffp1012); }  // 8.77779851e304
 };
 
-template <Double2 rcpLogStep(Double2, Double2)>
+template <Double2 ln(Double2, Double2)>
 struct Log1p64Accurate : Log1p64 {
   static Double2 formula(Double2 x) {
     const auto [high, low] = shortOnePlus<10>(x, 0x1p-31);
-    return orSign(rcpLogStep(high, low), signOf(x));
+    return orSign(ln(high, low), signOf(x));
   }
 };
 

@@ -5,6 +5,8 @@
 // Its kernels need Rounding::nearest: in another mode n may fall outside the tables.
 #pragma once
 
+#include "explog/binade_step.h"
+#include "explog/constants.h"
 #include "explog/tables/rcp_log_table.h"
 #include "explog/tables/rcp_log_table_centred.h"
 #include "frame/simd/simd.h"
@@ -32,7 +34,7 @@ struct RcpLogReduction {
 
   // ln v - ln(1 + r) is the sum of these two.
   Double2 centredRow() const { return gather(rcpLogTableCentred, j); }
-  Double2 centredExponentTerm() const { return centredExponent() * 0x1.62e42fefa39efp-1; }
+  Double2 centredExponentTerm() const { return centredExponent() * lnTwo<double>; }
 
   // What a low part of v adds to r. For v below 2^1013, where the scale is a normal double.
   Double2 scaled(Double2 vLow) const {
@@ -42,7 +44,7 @@ struct RcpLogReduction {
 
 inline RcpLogReduction reduceRcpLog(Double2 v) {
   constexpr double indexShifter = shifter<double> - 512;
-  const Double2 fraction = fromBits((bitsOf(v) & fractionField<double>) | bitsOf(0x1p-10));
+  const Double2 fraction = inBinade<-10>(v);
   const Double2 shifted = widenLow(rcpEstimate(narrow(fraction))) + indexShifter;
   return {.fraction = fraction,
           .n = shifted - indexShifter,
@@ -62,6 +64,7 @@ inline Double2 rcpLogQuinticTerms(Double2 r) {
 // ln(v + vLow) for a positive normal v below 2^1013, in each class. HA and LA need an exact r().
 
 inline Double2 rcpLogStepHA(Double2 v, Double2 vLow) {
+  // The split that the table's rows cancel.
   constexpr double ln2High = 0x1.62e42fefap-1;
   constexpr double ln2Low = 0x1.cf79abc9ep-40;
   const RcpLogReduction reduced = reduceRcpLog(v);

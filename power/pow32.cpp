@@ -2,6 +2,7 @@
 // y magnifies their error. With x = 2^k c (1 + r) and c = 1 + j/256, ln x is k ln 2, a table's ln c
 // and a quartic in r.
 #include "explog/exp_step32.h"
+#include "explog/exp_step64.h"
 #include "explog/tables/exp2_table128_mant.h"
 #include "power/ln_rcp256_step.h"
 #include "power/pow_special_values.h"
@@ -26,19 +27,6 @@ LnTerms lnTerms(LnReduction<Double2> x) {
   return {x.k * ln2, logarithm, (horner(r, series) * r) * r + r};
 }
 
-// t = n ln2/128 + r.
-struct ExpReduction {
-  Bits2 n;  // in the low word
-  Double2 r;
-};
-
-ExpReduction reduceExp(Double2 t) {
-  constexpr double stepsPerUnit = 0x1.71547652b82fep7;
-  constexpr double step = 0x1.62e42fefa39efp-8;
-  const Double2 shifted = t * stepsPerUnit + shifter<double>;
-  return {bitsOf(shifted), t - (shifted - shifter<double>)*step};
-}
-
 // All in double precision, whose range holds every result until it is rounded to a float.
 float finitePower(float x, float y, float sign) {
   constexpr double eToThe23 = 0x1.226af33b1fdc1p33;
@@ -52,7 +40,7 @@ float finitePower(float x, float y, float sign) {
   if (any(highWordAtLeast(t, doubleRangeWord))) {
     return beyondRange(!isNegative(t[0]), sign);
   }
-  const auto [n, r] = reduceExp(t);
+  const auto [r, n] = reduceRoughly128(t);
   const Bits2 scale = ((n >> 7) + exponentBias<double>) << fractionBits<double>;
   const Double2 power = fromBits(scale | gather(exp2Table128Mant, n & 127));
   return narrow(power + ((horner(r, series) * r) * r + r) * power)[0] * sign;
@@ -83,7 +71,7 @@ struct PowByTable {
     const Double2 tHigh = timesLn(widenHigh(y), {widenHigh(k), jHigh, widenHigh(offset)});
     const Int4 size = asSigned(highWords(bitsOf(tLow), bitsOf(tHigh)) & ~signBit<float>);
 
-    const ExpReduction low = reduceExp(tLow), high = reduceExp(tHigh);
+    const ExpReduction<double> low = reduceRoughly128(tLow), high = reduceRoughly128(tHigh);
     const Bits4 n = lowWords(low.n, high.n);
     const Bits4 scale = ((n >> 7) + exponentBias<float>) << fractionBits<float>;
     return {expSignificand32(narrow(low.r, high.r), n & 127) * fromBits(scale),
