@@ -145,7 +145,8 @@ struct AsinhBySeries {
     const Float4 z = x * x;
     const Float4 nearZero = (z * horner(z, Class::nearSeries)) * a + a;
     const Float4 farOut = Class::ln(binadeOf(a + Class::root(z + 1.0f)));
-    return orSign(select(Class::isFar(a, z), farOut, nearZero), signOf(x));
+    // When rounding down, nearZero is -0 for +0.
+    return copySign(select(Class::isFar(a, z), farOut, nearZero), x);
   }
 
   static Outcome<float> specialValueRoutine(float x) {

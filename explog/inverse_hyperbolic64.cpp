@@ -45,7 +45,9 @@ struct AcoshLA {
   static Double2 formula(Double2 x) {
     const Double2 root = sqrt(select(isNearOne(x), x, x * x) - 1.0);
     const Double2 farOut = ln(binadeOf(root + x));
-    return any(isNearOne(x)) ? select(isNearOne(x), nearSeries(x - 1.0) * root, farOut) : farOut;
+    if (!any(isNearOne(x))) return farOut;
+    // When rounding down, the root is -0 at x = 1.
+    return select(isNearOne(x), nearSeries(x - 1.0) * abs(root), farOut);
   }
 
   static Outcome<double> specialValueRoutine(double x) {
@@ -99,7 +101,8 @@ struct AsinhLA {
                                         0x1.f68b8b733c2abp-5, 0x1.10652f7833f08p-9};
       const Double2 a = abs(x);
       const Double2 z = x * x;
-      return orSign(a - ((z * horner(z, numerator)) / horner(z, denominator)) * a, signOf(x));
+      // When rounding down, the difference is -0 for +0.
+      return copySign(a - ((z * horner(z, numerator)) / horner(z, denominator)) * a, x);
     }
 
     static Outcome<double> specialValueRoutine(double x) {

@@ -223,7 +223,8 @@ lumStatus LUM_CALL lumsExpm1_64f_A53(const double* src, double* dst, int len);
 /* The natural logarithm. Either zero: -infinity and lumWarnSingularity. Below zero, -infinity
  * included: a NaN and lumWarnDomain. +infinity gives itself. lumsLn_32f_A11 has 10.5 bits: its
  * bound is a relative 2^-10. A50 and A53 return a NaN unchanged, even a signalling one; A26 gives
- * lumWarnDomain for the NaNs whose upper 32 bits are 0xfff00000. */
+ * lumWarnDomain for the NaNs whose upper 32 bits are 0xfff00000. With denormals-are-zero set, the
+ * 32f forms take a subnormal for a zero. */
 lumStatus LUM_CALL lumsLn_32f_A11(const float* src, float* dst, int len);
 lumStatus LUM_CALL lumsLn_32f_A21(const float* src, float* dst, int len);
 lumStatus LUM_CALL lumsLn_32f_A24(const float* src, float* dst, int len);
@@ -233,7 +234,8 @@ lumStatus LUM_CALL lumsLn_64f_A53(const double* src, double* dst, int len);
 
 /* The logarithm to base 10, with the special values and warnings of lumsLn. A53 returns a NaN
  * unchanged; A26 warns for the same NaNs as lumsLn_64f_A26. In A11 an element's last bits may
- * change when a neighbour is not a positive normal number. */
+ * change when a neighbour is not a positive normal number. With denormals-are-zero set, A21, A24
+ * and A50 take a subnormal for a zero. */
 lumStatus LUM_CALL lumsLog10_32f_A11(const float* src, float* dst, int len);
 lumStatus LUM_CALL lumsLog10_32f_A21(const float* src, float* dst, int len);
 lumStatus LUM_CALL lumsLog10_32f_A24(const float* src, float* dst, int len);
@@ -286,7 +288,8 @@ lumStatus LUM_CALL lumsTanh_64f_A53(const double* src, double* dst, int len);
 /* ---- Inverse hyperbolic functions ------------------------------------------------------------ */
 
 /* The y >= 0 with cosh(y) = src, for src from 1 to +infinity. Below 1, -infinity included: a NaN
- * and lumWarnDomain. A21 and A24 are one function, and so are A26 and A50. */
+ * and lumWarnDomain. 1 gives +0, and +infinity itself. The 32f forms may leave a signalling NaN as
+ * it is. A21 and A24 are one function, and so are A26 and A50. */
 lumStatus LUM_CALL lumsAcosh_32f_A11(const float* src, float* dst, int len);
 lumStatus LUM_CALL lumsAcosh_32f_A21(const float* src, float* dst, int len);
 lumStatus LUM_CALL lumsAcosh_32f_A24(const float* src, float* dst, int len);
@@ -294,8 +297,8 @@ lumStatus LUM_CALL lumsAcosh_64f_A26(const double* src, double* dst, int len);
 lumStatus LUM_CALL lumsAcosh_64f_A50(const double* src, double* dst, int len);
 lumStatus LUM_CALL lumsAcosh_64f_A53(const double* src, double* dst, int len);
 
-/* The y with sinh(y) = src. Zeros and infinities stay as they are. No warnings. A26 and A50 are one
- * function. */
+/* The y with sinh(y) = src. Zeros and infinities stay as they are. No warnings. 32f returns a NaN
+ * unchanged; 64f makes it quiet. A26 and A50 are one function. */
 lumStatus LUM_CALL lumsAsinh_32f_A11(const float* src, float* dst, int len);
 lumStatus LUM_CALL lumsAsinh_32f_A21(const float* src, float* dst, int len);
 lumStatus LUM_CALL lumsAsinh_32f_A24(const float* src, float* dst, int len);
@@ -307,7 +310,7 @@ lumStatus LUM_CALL lumsAsinh_64f_A53(const double* src, double* dst, int len);
  * that sign and lumWarnSingularity. Beyond them, the infinities included: a NaN and lumWarnDomain.
  * Where both occur within one block of 8 floats or 4 doubles, the singularity counts as the later
  * warning, except in A53. A26 and A50 are one function. In A53 the last bit of a result may depend
- * on its neighbour. */
+ * on its neighbour, and a NaN keeps only its sign; the others return a NaN unchanged. */
 lumStatus LUM_CALL lumsAtanh_32f_A11(const float* src, float* dst, int len);
 lumStatus LUM_CALL lumsAtanh_32f_A21(const float* src, float* dst, int len);
 lumStatus LUM_CALL lumsAtanh_32f_A24(const float* src, float* dst, int len);

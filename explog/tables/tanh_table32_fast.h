@@ -7,7 +7,7 @@ namespace lumvm {
 
 // Polynomials in |x|: one below 0.03125, then 16 to an octave, and the constant 1 from 10 up.
 alignas(16) inline constexpr double tanhTable32Fast[134][2] = {
-    {0.0, 0x1.ffeaabe8a9906p-1},
+    {0.0, 0x1.ffeaa0fcd8264p-1},
     {0x1.75b07989d6056p-16, 0x1.ff77fd7533664p-1},
     {0x1.bdd54637f07d9p-16, 0x1.ff6703db1945ap-1},
     {0x1.07598c3c2bafbp-15, 0x1.ff550b72ed08ep-1},

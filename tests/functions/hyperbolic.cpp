@@ -116,7 +116,10 @@ LUM_ROW(Tanh_32f) = {
     .reference = exactly(mpfr_tanh),
     .ordinary = uniform(-5, 5),
     .regions = {eitherSign(binades(0x1p-8, 12))},
-    .cases = tanhCases + std::vector<Case>{quietsNaN32, {10, 1.0}, {-largest32, -1.0}}};
+    .cases = tanhCases + std::vector<Case>{quietsNaN32,
+                                           {0x1p-40, 0.999836951126849 * 0x1p-40, lumOk, Fast},
+                                           {10, 1.0},
+                                           {-largest32, -1.0}}};
 
 LUM_ROW(Tanh_64f) = {.reference = exactly(mpfr_tanh),
                      .ordinary = uniform(-5, 5),

@@ -11,7 +11,12 @@ Cases joined(Cases common, const Cases& own) {
 }
 
 Cases acoshCases(double largest, Value nan, Value otherNaN, unsigned classes) {
-  Cases cases = {{1.0, 0.0}, {inf, inf}, {largest, accurate}};
+  Cases cases = {{1.0, 0.0},
+                 {inf, inf},
+                 {largest, accurate},
+                 // Terms that cancel at 1 must leave +0.
+                 {1.0, 0.0, lumOk, allClasses, roundingUp},
+                 {1.0, 0.0, lumOk, allClasses, roundingDown}};
   for (const double x : {0.9999999, 1e-40, 0.0, -0.0, -1.0, -largest, -inf}) {
     cases.push_back({x, nan, lumWarnDomain, classes});
     cases.push_back({x, otherNaN, lumWarnDomain, allClasses & ~classes});
@@ -20,8 +25,14 @@ Cases acoshCases(double largest, Value nan, Value otherNaN, unsigned classes) {
 }
 
 Cases asinhCases(double largest, double subnormal) {
-  return {{0.0, 0.0}, {-0.0, -0.0}, {-subnormal, -subnormal}, {1e-30, 1e-30},
-          {inf, inf}, {-inf, -inf}, {-largest, accurate}};
+  return {{0.0, 0.0},
+          {-0.0, -0.0},
+          {-subnormal, -subnormal},
+          {1e-30, 1e-30},
+          {inf, inf},
+          {-inf, -inf},
+          {-largest, accurate},
+          {0.0, 0.0, lumOk, allClasses, roundingDown}};
 }
 
 Cases atanhCases(double belowOne, double subnormal) {
@@ -46,10 +57,7 @@ LUM_ROW(Acosh_32f) = {
                      {4.0, accurate},
                      // Either side of where the square overflows.
                      {0x1.fffffep63, accurate},
-                     {0x1.8p64, accurate},
-                     // The first cubic cancels to zero only when rounding to nearest.
-                     {1.0, 0.0, lumOk, allClasses, roundingUp},
-                     {1.0, 0.0, lumOk, allClasses, roundingDown}})};
+                     {0x1.8p64, accurate}})};
 
 LUM_ROW(Acosh_64f) = {
     .reference = exactly(mpfr_acosh),

@@ -24,10 +24,11 @@ def check(coefficients, low, high, centre, bound):
     assert all(evaluate(coefficients, x - centre) < 1 for x in check_points(low, high, 32))
 
 
-def write_single(name, first, per_octave, degree, bound):
+def write_single(name, first, per_octave, degree, bound, first_row=None):
     rows = []
     for low, high in [(0, first), *segments(first, per_octave, 10)]:
-        rows.append(rounded(minimax(tanh, low, high, range(0 if low else 1, degree + 1))))
+        fitted = minimax(tanh, low, high, range(0 if low else 1, degree + 1))
+        rows.append(rounded(first_row if first_row and not low else fitted))
         check(rows[-1], low, high, 0, bound)
     write_header(f"explog/tables/tanh_table32_{name.lower()}.h", table(
         f"tanhTable32{name}", "double", rows + [[1] + [0] * degree],
@@ -77,6 +78,7 @@ def write_double_ha():
 
 write_single("HA", 0.125, 4, 6, 4.1e-9)
 write_single("LA", 0.03125, 16, 3, 3.25e-8)
-write_single("Fast", 0.03125, 16, 1, 2.05e-4)
+# The slope at zero is set, not fitted: it is the factor by which every tiny x comes out short.
+write_single("Fast", 0.03125, 16, 1, 2.05e-4, first_row=[0, 0.999836951126849])
 write_double_la()
 write_double_ha()
