@@ -1,5 +1,5 @@
 # A thin front on the CMake presets. FILTER narrows `bench` and `sweep` to the names that match it.
-.PHONY: all demo test bench performance sweep tables format check-format
+.PHONY: all demo test bench performance sweep tables lint format check-format
 .NOTPARALLEL:
 
 SOURCES = $(shell find . \( -name build -o -name tables -o -name '.?*' \) -prune -o \
@@ -16,7 +16,7 @@ all:
 demo:
 	@tools/setup build run
 	$(call build,win32,all)
-	tools/run-win32 build/win32/demo.exe
+	@tools/run-demo
 
 test:
 	@tools/setup build run test
@@ -44,6 +44,12 @@ sweep:
 tables:
 	@tools/setup tables
 	ls tools/tables/*.py | xargs -n 1 -P $$(nproc) /usr/bin/python3
+
+lint:
+	@tools/setup build run test lint
+	$(call build,win32,all tests)
+	$(call build,clang,all tests)
+	ctest --preset clang --parallel $$(nproc)
 
 format:
 	@tools/setup test

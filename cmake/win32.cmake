@@ -1,4 +1,4 @@
-# The product: the DLL, the core library beside it, and the example.
+# The product: the DLL, and the core library beside it.
 enable_language(RC)
 include(cmake/exports.cmake)
 
@@ -29,8 +29,3 @@ lumvm_write_exports(${exports})
 lumvm_add_dll(lumvm lumvmk2-7.1 frame/math_error_hook.cpp platform/version.rc ${exports})
 lumvm_write_import_library(lumvm ${exports})
 target_link_libraries(lumvm PRIVATE lumvm_objects lumcore)
-
-add_executable(demo examples/demo.c)
-set_target_properties(demo PROPERTIES C_STANDARD 99 C_EXTENSIONS OFF)
-target_compile_options(demo PRIVATE -pedantic)
-target_link_libraries(demo PRIVATE lumvm)

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "lumvm_types.h"
+#include "lumvm.h"
 
 namespace lumvm {
 

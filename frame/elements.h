@@ -10,7 +10,7 @@
 #pragma once
 
 #include "frame/simd/simd.h"
-#include "lumvm_types.h"
+#include "lumvm.h"
 
 namespace lumvm {
 

@@ -1,12 +1,12 @@
 // The exported functions. Each goes to the wrapper of the processor path in use, and the wrapper to
 // the kernel in its slot. Neither looks at an argument or at the floating-point state.
-#include "frame/cpu_path.h"
-#include "frame/descriptors.h"
-#include "frame/version.h"
-
 #pragma GCC visibility push(default)
 #include "lumvm.h"
 #pragma GCC visibility pop
+
+#include "frame/cpu_path.h"
+#include "frame/descriptors.h"
+#include "frame/version.h"
 
 namespace lumvm {
 namespace {

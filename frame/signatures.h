@@ -1,7 +1,7 @@
 // The argument list of each shape that functions.def names, as parameters and as arguments.
 #pragma once
 
-#include "lumvm_types.h"
+#include "lumvm.h"
 
 #define LUM_ELEMENT_32f float
 #define LUM_ELEMENT_64f double

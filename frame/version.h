@@ -1,6 +1,6 @@
 #pragma once
 
-#include "lumvm_types.h"
+#include "lumvm.h"
 
 namespace lumvm {
 

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "lumvm_types.h"
+#include "lumvm.h"
 
 constexpr std::uint64_t lumFeatureMmx = 0x01;
 constexpr std::uint64_t lumFeatureSse = 0x02;

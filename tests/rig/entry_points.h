@@ -7,7 +7,7 @@
 #include <span>
 #include <string_view>
 
-#include "lumvm_types.h"
+#include "lumvm.h"
 
 namespace rig {
 
