@@ -63,10 +63,7 @@ struct Double : Expm1<double> {
 
   static Mask2 screen(Double2 x) { return ~(abs(x) <= 0x1.61da04cbafe43p9); }  // 707.7032713517041
 
-  static Double2 curvature(Double2 r) {
-    const Double2 r2 = r * r;
-    return (hornerOver<2, 3>(r, series) * r2 + hornerOver<0, 1>(r, series)) * r2;
-  }
+  static Double2 curvature(Double2 r) { return hornerByPairs(r, series) * (r * r); }
 };
 
 // In every class the sign of x is put on the result for the sake of -0.

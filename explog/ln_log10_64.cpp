@@ -180,9 +180,7 @@ struct Log10LA {
     const RcpLogReduction reduced = reduceRcpLog(x);
     const auto [fractionHigh, fractionLow] = cut<27>(reduced.fraction);
     const Double2 r = (fractionHigh * reduced.n - 1.0) + fractionLow * reduced.n;
-    const Double2 r2 = r * r;
-    const Double2 p =
-        (hornerOver<1, 2>(r, series) + r2 * hornerOver<3, 4>(r, series)) * r2 + r * series[0];
+    const Double2 p = hornerByPairs<1>(r, series) * (r * r) + r * series[0];
     return (p + gather(log10RcpTableCentred, reduced.j)) + reduced.centredExponent() * logOfTwo;
   }
 

@@ -56,9 +56,7 @@ struct Log10LA : Log10 {
                                 -0x1.bcdc4p-4f, 0x1.64172cp-4f,  -0x1.23f64ep-4f,
                                 0x1.eea62ep-5f, -0x1.1200e6p-4f, 0x1.00c768p-4f};
     const auto [n, f] = reduceByPivot(x, twoThirds);
-    const Float4 pairs[] = {hornerOver<1, 2>(f, series), hornerOver<3, 4>(f, series),
-                            hornerOver<5, 6>(f, series), hornerOver<7, 8>(f, series)};
-    const Float4 p = f * (series[0] + f * horner(f * f, pairs));
+    const Float4 p = f * (series[0] + f * hornerByPairs<1>(f, series));
     return toFloat(n) * logOfTwo.high + (p + toFloat(n) * logOfTwo.low);
   }
 };

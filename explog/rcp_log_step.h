@@ -55,11 +55,7 @@ inline RcpLogReduction reduceRcpLog(Double2 v) {
 // ln(1 + r) - r, to the third and to the fifth power.
 
 inline Double2 rcpLogCubicTerms(Double2 r) { return hornerOver<0, 1>(r, rcpLogSeries) * (r * r); }
-
-inline Double2 rcpLogQuinticTerms(Double2 r) {
-  const Double2 r2 = r * r;
-  return (hornerOver<2, 3>(r, rcpLogSeries) * r2 + hornerOver<0, 1>(r, rcpLogSeries)) * r2;
-}
+inline Double2 rcpLogQuinticTerms(Double2 r) { return hornerByPairs(r, rcpLogSeries) * (r * r); }
 
 // ln(v + vLow) for a positive normal v below 2^1013, in each class. HA and LA need an exact r().
 

@@ -28,6 +28,18 @@ Vector<T> horner(Vector<T> x, const Rows<T, n>& c) {
   return hornerOver<0, n - 1>(x, c);
 }
 
+// (c[first] + c[first + 1] x) + x^2 ((c[first + 2] + c[first + 3] x) + x^2 (...)), to the end of c.
+// The pairs don't wait for one another.
+template <size_t first = 0, class X, class T, size_t n>
+X hornerByPairs(X x, const T (&c)[n]) {
+  static_assert((n - first) % 2 == 0);
+  if constexpr (first + 2 == n) {
+    return hornerOver<first, first + 1>(x, c);
+  } else {
+    return hornerByPairs<first + 2>(x, c) * (x * x) + hornerOver<first, first + 1>(x, c);
+  }
+}
+
 // c[0] + c[2] x^2 + ... and c[1] + c[3] x^2 + ..., each by Horner's rule in `square`, which is x^2.
 template <class X, class T, size_t n>
 X evenPart(X square, const T (&c)[n]) {
