@@ -9,17 +9,17 @@ namespace {
 
 using namespace arcSine;
 
-// What the arc sine is added to: `quarterTurn` for a small x, and twice that or 0 for a large one.
+// What the arc sine is added to: pi/2 for a small x, and 0 or pi for a large one.
 template <class V>
-V baseAngle(V x, MaskOf<V> large, ScalarOf<V> quarterTurn) {
-  return unless(x >= ScalarOf<V>(0.5), quarterTurn + where(large, V(quarterTurn)));
+V baseAngle(V x, MaskOf<V> large) {
+  return halfPi<V> - where(large, orSign(V(halfPi<V>), signOf(x)));
 }
 
 // LA and Fast. `twiceRoot` is 2 sqrt(w), and `series` is z P(z).
 template <class V>
 V arcCosine(V x, const Reduction<V>& reduced, V twiceRoot, V series) {
   const V t = flipSign(select(reduced.large, twiceRoot, -reduced.a), signOf(x));
-  return baseAngle(x, reduced.large, halfPi<V>) + (series * t + t);
+  return baseAngle(x, reduced.large) + (series * t + t);
 }
 
 // The sum and the conversion round in the caller's direction.
@@ -39,12 +39,13 @@ struct AcosHA : Acos<AcosHA<Steps, T>, Steps, T> {
 
   // The small terms join the low part of the base, and the leading term comes in unrounded.
   static V angle(TwiceRoot<V> root, V x) {
-    const auto [a, w, z, large] = reduce(x);
+    const auto [a, v, w, z, large] = reduce(x);
     const V leading = select(large, root.rough, -a);
     const V excess = where(large, root.excess);
-    const V low = flipSign(baseAngle(x, large, halfPiLow<T>), signOf(x)) - excess;
+    const V baseLow = flipSign(V(halfPiLow<T>), signOf(x)) - where(large, V(halfPiLow<T>));
+    const V low = baseLow - excess;
     const V angle = (Steps::series(z) * (leading - excess) + low) + leading;
-    return baseAngle(x, large, halfPi<T>) + flipSign(angle, signOf(x));
+    return baseAngle(x, large) + flipSign(angle, signOf(x));
   }
 
   static T ofNaN(T x) { return flipSign(quieted(x), signBit<T>); }
@@ -71,11 +72,11 @@ struct Series32 {
 };
 
 struct StepsHA32 : Series32 {
-  static TwiceRoot<Float4> root(Float4 w) { return preciseTwiceRoot(w); }
+  static TwiceRoot<Float4> root(Float4 v) { return preciseTwiceRoot(v); }
 };
 
 struct StepsLA32 : Series32 {
-  static TwiceRoot<Float4> root(Float4 w) { return twiceRoot(w); }
+  static TwiceRoot<Float4> root(Float4 v) { return twiceRoot(v); }
 };
 
 struct AcosFast32 : OnOpenInterval<AcosFast32, float> {
@@ -83,12 +84,12 @@ struct AcosFast32 : OnOpenInterval<AcosFast32, float> {
   static constexpr char nameText[] = "sAcos";
   static constexpr int blockSize = 8;
   static constexpr Fallback fallback = Fallback::specialElements;
+  static constexpr int vectorsPerPass = 2;
 
   static Float4 formula(Float4 x) {
     constexpr float rootOfHalf = 0x1.6a09e6p-1f;
     const Reduction<Float4> reduced = reduce(x);
-    return arcCosine(x, reduced, newtonRoot(1.0f - reduced.a, -rootOfHalf),
-                     fastSeries32(reduced.z));
+    return arcCosine(x, reduced, newtonRoot(reduced.v, -rootOfHalf), fastSeries32(reduced.z));
   }
 
   static Outcome<float> callout(float x) { return oneOrBeyond(x, isNegative(x) ? pi<float> : 0); }

@@ -22,13 +22,7 @@ Outcome<T> oneOrBeyond(T x, T ofOne) {
 // The formulas take |x| < 1. The class gives its result for a NaN, and a callout for the rest.
 template <class Class, class T>
 struct OnOpenInterval {
-  static MaskOf<T> screen(Vector<T> x) {
-    if constexpr (std::same_as<T, float>) {
-      return magnitudeAtLeast(x, 1.0f);
-    } else {
-      return highWordAtLeast(x, highWord(1.0));
-    }
-  }
+  static MaskOf<T> screen(Vector<T> x) { return notBelow(abs(x), T{1}); }
 
   static Outcome<T> specialValueRoutine(T x) {
     if (isNaN(x)) return {Class::ofNaN(x)};
@@ -39,7 +33,8 @@ struct OnOpenInterval {
 template <class V>
 struct Reduction {
   V a;              // |x|
-  V w;              // (1 - a)/2, which is exact where a is large
+  V v;              // 1 - a, which is exact where a is large
+  V w;              // v/2
   V z;              // w where a is large, else a^2
   MaskOf<V> large;  // a >= 1/2
 };
@@ -48,11 +43,12 @@ template <class V>
 Reduction<V> reduce(V x) {
   constexpr ScalarOf<V> half = 0.5;
   const V a = abs(x);
-  const V w = half - half * a;
-  return {a, w, min(a * a, w), a >= half};
+  const V v = ScalarOf<V>(1) - a;
+  const V w = half * v;
+  return {a, v, w, min(a * a, w), a >= half};
 }
 
-// Twice the root of w. With v = 2w and an estimate r of 1/sqrt(w), it is v r (1 + e/2)^(-1/2) for
+// Twice the root of w = v/2. With an estimate r of 1/sqrt(w), it is v r (1 + e/2)^(-1/2) for
 // e = v r^2 - 2, and a series in e gives the last factor as 1 - e (1/4 - 3e/32 + ...).
 
 // 2 sqrt(w) = rough - excess
@@ -62,8 +58,9 @@ struct TwiceRoot {
   V excess;
 };
 
-inline Float4 rootEstimate(Float4 w) { return rsqrtEstimate(w); }
-inline Double2 rootEstimate(Double2 w) { return widenLow(rsqrtEstimate(narrow(w))); }
+// The estimate r.
+inline Float4 rootEstimate(Float4 v) { return rsqrtEstimate(0.5f * v); }
+inline Double2 rootEstimate(Double2 v) { return widenLow(rsqrtEstimate(narrow(0.5 * v))); }
 
 inline Float4 rootSeries(Float4 e) {
   constexpr float series[] = {0x1.000002p-2f, -0x1.800008p-4f};
@@ -77,9 +74,8 @@ inline Double2 rootSeries(Double2 e) { return horner(e, rootSeries64); }
 
 // LA: to about an ulp.
 template <class V>
-TwiceRoot<V> twiceRoot(V w) {
-  const V r = rootEstimate(w);
-  const V v = w + w;
+TwiceRoot<V> twiceRoot(V v) {
+  const V r = rootEstimate(v);
   const V e = v * (r * r) - ScalarOf<V>(2);
   const V rough = r * v;
   return {rough, rootSeries(e) * (e * rough)};
@@ -88,12 +84,12 @@ TwiceRoot<V> twiceRoot(V w) {
 // HA: well beyond the precision. The estimate has about 12 bits and v is cut, so that `rough` is an
 // exact product and so is the one from which 2 cancels. A float has to be cut again for the latter.
 template <class V>
-TwiceRoot<V> preciseTwiceRoot(V w) {
+TwiceRoot<V> preciseTwiceRoot(V v) {
   constexpr bool single = std::same_as<V, Float4>;
-  const V r = rootEstimate(w);
-  const TwoPart<V> v = cut<(single ? 11 : 27)>(w + w);
-  const V rough = v.high * r;
-  const V rest = v.low * r;
+  const V r = rootEstimate(v);
+  const TwoPart<V> parts = cut<(single ? 11 : 27)>(v);
+  const V rough = parts.high * r;
+  const V rest = parts.low * r;
   V e;
   if constexpr (single) {
     const auto [high, low] = cut<11>(rough);
@@ -117,7 +113,7 @@ struct FromRoot : OnOpenInterval<Class, T> {
   using V = Vector<T>;
   static constexpr Guard guard{Sse::masked, X87::untouched};
 
-  static V formula(V x) { return Class::angle(Steps::root(reduce(x).w), x); }
+  static V formula(V x) { return Class::angle(Steps::root(reduce(x).v), x); }
 };
 
 // The polynomials z P(z), called `series` below.
@@ -150,7 +146,7 @@ inline Double2 upperTerms64(Double2 z) {
 }
 
 struct StepsHA64 {
-  static TwiceRoot<Double2> root(Double2 w) { return preciseTwiceRoot(w); }
+  static TwiceRoot<Double2> root(Double2 v) { return preciseTwiceRoot(v); }
 
   static Double2 series(Double2 z) {
     return ((upperTerms64(z) * z + polynomial64[1]) * z + polynomial64[0]) * z;
@@ -158,7 +154,7 @@ struct StepsHA64 {
 };
 
 struct StepsLA64 {
-  static TwiceRoot<Double2> root(Double2 w) { return twiceRoot(w); }
+  static TwiceRoot<Double2> root(Double2 v) { return twiceRoot(v); }
 
   static Double2 series(Double2 z) {
     return (upperTerms64(z) * (z * z) + pair<0>(z, polynomial64)) * z;
@@ -166,9 +162,9 @@ struct StepsLA64 {
 };
 
 struct StepsFast64 {
-  static TwiceRoot<Double2> root(Double2 w) {
-    const Double2 r = rootEstimate(w);
-    const Double2 rough = (w + w) * r;
+  static TwiceRoot<Double2> root(Double2 v) {
+    const Double2 r = rootEstimate(v);
+    const Double2 rough = v * r;
     const Double2 e = r * rough - 2.0;
     return {rough, pair<0>(e, rootSeries64) * (e * rough)};
   }

@@ -35,7 +35,7 @@ struct Asin : OnOpenInterval<Asin, float> {
 struct AsinHA : Asin {
   static Float4 formula(Float4 x) {
     constexpr TwoPart<float> quarterPi = {0x1.921fb4p-1f, 0x1.4442dp-25f};
-    const auto [a, w, z, large] = reduce(x);
+    const auto [a, v, w, z, large] = reduce(x);
 
     // sqrt(w) = high + low, with low = (w - high^2)/(s + high). The square of 8 bits is exact.
     const Float4 s = newtonRoot(w, -0.5f);
@@ -53,8 +53,8 @@ struct AsinHA : Asin {
 
 struct AsinLA : Asin {
   static Float4 formula(Float4 x) {
-    const auto [a, w, z, large] = reduce(x);
-    const Float4 u = select(large, sqrt(w), a);
+    const auto [a, v, w, z, large] = reduce(x);
+    const Float4 u = min(sqrt(w), a);  // the two cross at 1/2
     return unfold(series(z) * u + u, large, halfPi<float>, x);
   }
 };

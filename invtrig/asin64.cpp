@@ -20,7 +20,7 @@ struct Asin : FromRoot<Class, Steps, double> {
 
 struct AsinHA : Asin<AsinHA, StepsHA64> {
   static Double2 angle(TwiceRoot<Double2> root, Double2 x) {
-    const auto [a, w, z, large] = reduce(x);
+    const auto [a, v, w, z, large] = reduce(x);
     const auto [rough, excess] = root;
     const Double2 leading = halfPi<double> - rough;
     const Double2 roundedUpBy = rough - (halfPi<double> - leading);
@@ -36,7 +36,7 @@ struct AsinHA : Asin<AsinHA, StepsHA64> {
 template <class Steps>
 struct AsinPlain : Asin<AsinPlain<Steps>, Steps> {
   static Double2 angle(TwiceRoot<Double2> root, Double2 x) {
-    const auto [a, w, z, large] = reduce(x);
+    const auto [a, v, w, z, large] = reduce(x);
     const auto [rough, excess] = root;
     const Double2 u = select(large, excess - rough, a);
     const Double2 base = where(large, Double2(halfPi<double>));

@@ -19,9 +19,7 @@ struct Atan2Fast : Atan2WithX87<float, X87::masked> {
   static constexpr int blockSize = 8;
   static constexpr Fallback fallback = Fallback::wholeBlock;
 
-  static Mask4 screen(Float4 y, Float4 x) {
-    return atan2Core::eitherOutside(y, x, 0x1.000002p-125f);
-  }
+  static Mask4 screen(Float4 y, Float4 x) { return atan2Core::eitherOutside(y, x, 0x1p-125f); }
 
   static Float4 formula(Float4 y, Float4 x) {
     using namespace atan2Core;

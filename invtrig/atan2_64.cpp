@@ -11,9 +11,9 @@ namespace {
 
 template <Double2 (*core)(Double2, Double2), class Routine = Atan2WithCallout<double>>
 struct Atan2 : Routine {
-  static Mask2 screen(Double2 y, Double2 x) {
-    return atan2Core::outsideRange(y) | atan2Core::outsideRange(x);
-  }
+  static constexpr int vectorsPerPass = vectorRegisters / 2;
+
+  static Mask2 screen(Double2 y, Double2 x) { return atan2Core::eitherOutside(y, x); }
 
   static Double2 formula(Double2 y, Double2 x) { return core(y, x); }
 };
@@ -33,12 +33,11 @@ struct Atan2LA : Atan2WithX87<double, X87::extended> {
   static Mask2 screen(Double2 y, Double2 x) {
     constexpr double small = 0x1.6a09e667f3bcdp-256;  // 1.2213e-77
     constexpr double big = 0x1.fffffffffffffp255;     // 1.1579e77
-    const auto within = [](Double2 a) { return (a > small) & (a < big); };
-    return ~(within(abs(y)) & within(abs(x)));
+    return atan2Core::eitherNotBetween(y, x, small, big);
   }
 
   static Reals blockFormula(Reals y, Reals x) {
-    const auto d = [&](int v) { return max(abs(y[v]), abs(x[v])); };
+    const auto d = [&](int v) { return max(abs(x[v]), abs(y[v])); };
     const Reals reciprocals = reciprocalsOfFour(d(0), d(1), d(2), d(3));
     const auto angle = [&](int v) { return atan2Core::la(y[v], x[v], reciprocals[v]); };
     return {angle(0), angle(1), angle(2), angle(3)};

@@ -18,6 +18,14 @@ template <class T>
 constexpr ScalarOf<T> halfPiLow =
     std::same_as<ScalarOf<T>, float> ? -0x1.777a5cp-25 : 0x1.1a62633145c07p-54;
 
+// The lanes where |y| or |x| is not strictly between the bounds. min and max pass on a NaN only
+// from their second operand, hence the two orders. toOctant uses the same ones, to share the
+// results.
+template <class V>
+MaskOf<V> eitherNotBetween(V y, V x, ScalarOf<V> lower, ScalarOf<V> upper) {
+  return notBelow(lower, min(abs(y), abs(x))) | notBelow(max(abs(x), abs(y)), upper);
+}
+
 // LA and Fast: the base is 0, or pi/2 for a steep point, so that |t| <= 1.
 
 // t = numerator/denominator
@@ -31,7 +39,7 @@ struct Octant {
 template <class V>
 Octant<V> toOctant(V a, V b, MaskOf<V> steep) {
   return {.numerator = orSign(min(a, b), bitsOf(steep) & signBit<V>),
-          .denominator = max(a, b),
+          .denominator = max(b, a),
           .base = where(steep, V(halfPi<V>))};
 }
 

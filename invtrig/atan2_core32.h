@@ -7,9 +7,8 @@
 namespace lumvm::atan2Core {
 
 // The lanes that the formulas can't take.
-inline Mask4 eitherOutside(Float4 y, Float4 x, float smallest = 0x1p-125f) {
-  constexpr float largest = 0x1.fffffep122f;  // 1.06338233e37
-  return outside(abs(y), smallest, largest) | outside(abs(x), smallest, largest);
+inline Mask4 eitherOutside(Float4 y, Float4 x, float tooSmall = 0x1.fffffep-126f) {
+  return eitherNotBetween(y, x, tooSmall, 0x1p123f);
 }
 
 // atan t for |t| <= 1, as oddPolynomial takes them.

@@ -6,9 +6,9 @@
 
 namespace lumvm::atan2Core {
 
-// The lanes whose magnitude HA and Fast can't take.
-inline Mask2 outsideRange(Double2 x) {
-  return highWordOutside(abs(x), highWord(0x1p-1020), highWord(0x1p993) - 1);
+// The lanes that HA and Fast can't take.
+inline Mask2 eitherOutside(Double2 y, Double2 x) {
+  return eitherNotBetween(y, x, 0x1.fffffffffffffp-1021, 0x1p993);
 }
 
 // 1/d to about 12 bits, for a positive d: the single-precision estimate for its significand, with

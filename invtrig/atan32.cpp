@@ -40,6 +40,8 @@ Float4 atanByOctant(Float4 x, Float4 minusReciprocal, const float (&series)[n]) 
 }
 
 struct AtanLA : Atan {
+  static constexpr int vectorsPerPass = vectorRegisters / 2;
+
   // The Newton step would multiply an infinity by zero.
   static Mask4 screen(Float4 x) { return abs(x) == infinity<float>; }
 
@@ -55,6 +57,8 @@ struct AtanLA : Atan {
 };
 
 struct AtanFast : Atan {
+  static constexpr int vectorsPerPass = vectorRegisters / 2;
+
   static Float4 formula(Float4 x) {
     constexpr float series[] = {0x1.fffbc8p-1f, -0x1.5391eep-2f, 0x1.7a39a2p-3f, -0x1.747528p-4f,
                                 0x1.7db9a8p-6f};

@@ -13,6 +13,7 @@ struct AtanHA {
   static constexpr Guard guard{Sse::masked, X87::masked};
   static constexpr int blockSize = 4;
   static constexpr Fallback fallback = Fallback::specialElements;
+  static constexpr int vectorsPerPass = vectorRegisters / 2;
 
   static Double2 formula(Double2 x) {
     constexpr double series[] = {-0x1.5555555555509p-2, 0x1.999999998e492p-3, -0x1.2492491fdfc9cp-3,
@@ -27,8 +28,9 @@ struct AtanHA {
 
 struct AtanFast {
   static constexpr Guard guard{};
+  static constexpr int vectorsPerPass = vectorRegisters / 2;
 
-  static Mask2 screen(Double2 x) { return outsideRange(x); }
+  static Mask2 screen(Double2 x) { return eitherOutside(x, Double2(1.0)); }
   static Double2 formula(Double2 x) { return orSign(fastFirstQuadrant(abs(x), 1.0), signOf(x)); }
 
   static Outcome<double> specialValueRoutine(double x) { return {atanCallout_64f(x)}; }

@@ -31,6 +31,7 @@ struct Erfc {
 template <class Class>
 struct ErfcInDouble : Erfc {
   static constexpr int blockSize = 4;
+  static constexpr int vectorsPerPass = 2;
 
   static Double2 wideFormula(Double2 x) {
     constexpr double series[] = {1.0, 1.0, 0.5, 0x1.5555555555555p-3, 0x1.5555555555555p-5};

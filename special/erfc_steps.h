@@ -6,10 +6,11 @@
 
 namespace lumvm {
 
-// What +-erfc |x| is added to.
+// What +-erfc |x| is added to: 2 for a negative x, else 0.
 template <class V>
 V erfcOffset(V x) {
-  return where(isNegative(x), V(ScalarOf<V>(2)));
+  static_assert(signBit<V> >> 1 == bitsOf(ScalarOf<V>(2)));
+  return fromBits(signOf(x) >> 1);
 }
 
 // The row for `a` of a table whose row 0 serves everything below 2^firstBinade, and whose other

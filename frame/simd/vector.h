@@ -165,6 +165,10 @@ inline Float4 max(Float4 a, Float4 b) { return _mm_max_ps(a.native, b.native); }
 inline Double2 min(Double2 a, Double2 b) { return _mm_min_pd(a.native, b.native); }
 inline Double2 max(Double2 a, Double2 b) { return _mm_max_pd(a.native, b.native); }
 
+// The lanes where a < b fails, which includes those with a NaN.
+inline Mask4 notBelow(Float4 a, Float4 b) { return {_mm_cmpnlt_ps(a.native, b.native)}; }
+inline Mask2 notBelow(Double2 a, Double2 b) { return {(__m128)_mm_cmpnlt_pd(a.native, b.native)}; }
+
 // The whole 64-bit products of the lower 32 bits of each lane.
 inline Bits2 multiplyLowWords(Bits2 a, Bits2 b) {
   return (Bits2::Native)_mm_mul_epu32((__m128i)a.native, (__m128i)b.native);
