@@ -178,8 +178,11 @@ inline Mask4 magnitudeAtLeast(Float4 x, float bound) {
 
 // The lanes whose bits, as unsigned integers, are not within [first, last].
 inline Mask4 outside(Bits4 bits, uint32_t first, uint32_t last) {
+  // Against a negative constant that it can see, GCC makes the opposite comparison and inverts it.
+  Int4 bound = last - first + signBit<float>;
+  asm("" : "+x"(bound.native));
   // The subtraction wraps what lies below `first` around to the top.
-  return asSigned(bits - (first + signBit<float>)) > last - first + signBit<float>;
+  return asSigned(bits - (first + signBit<float>)) > bound;
 }
 
 // The lanes not within [first, last], which are positive.
