@@ -9,6 +9,7 @@ namespace {
 
 struct Abs {
   static constexpr Guard guard{Sse::masked};
+  static constexpr int vectorsPerPass = vectorRegisters / 2;
 
   static Outcome<double> specialValueRoutine(Complex<double> z) {
     return {hypotScalar64(z.re, z.im)};

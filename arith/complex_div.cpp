@@ -85,6 +85,7 @@ struct Div64HA {
   // When a numerator cancels, the small rest of a normal quotient may be subnormal.
   static constexpr Guard guard{Sse::masked, X87::untouched, Rounding::callers, Underflow::gradual};
   static constexpr auto specialValueRoutine = cdivScalar64;
+  static constexpr int vectorsPerPass = 2;
 
   // Parts below 7.25079193e141, about 2^471.25, leave room for the low part of the reciprocal.
   static Mask2 screen(Complex<Double2> a, Complex<Double2> b) {

@@ -55,6 +55,7 @@ template <class Product>
 struct Mul64HA {
   static constexpr Guard guard{Sse::masked};
   static constexpr auto specialValueRoutine = cmulScalar64<Product>;
+  static constexpr int vectorsPerPass = 2;
 
   // Parts below 4.74037467e153, about 2^510.5, keep a sum of two products finite.
   static Mask2 screen(Complex<Double2> a, Complex<Double2> b) {

@@ -1,6 +1,7 @@
 // Single-precision quotients and reciprocals without a division: a / b is a times 1/b. For 1/b,
 // Fast takes the processor's estimate r, and LA refines it by one Newton step to r (2 - b r).
 #include "frame/block_kernel.h"
+#include "frame/moderate.h"
 #include "frame/simd/extended.h"
 
 namespace lumvm {
@@ -32,8 +33,10 @@ struct ByEstimate {
 template <Float4 (*reciprocal)(Float4)>
 struct Div : ByEstimate {
   static constexpr char nameText[] = "sDiv";
+  static constexpr int vectorsPerPass = vectorRegisters / 2;
 
   static Float4 formula(Float4 a, Float4 b) { return reciprocal(b) * a; }
+  static bool surelyOrdinary(const auto&, const auto& b) { return allModerate(b); }
   static Mask4 screen(Float4, Float4 b) { return hasNoEstimate(b); }
   static Outcome<float> specialValueRoutine(float a, float b) { return divSpecial(a, b); }
 };
@@ -43,6 +46,7 @@ struct Inv : ByEstimate {
   static constexpr char nameText[] = "sInv";
 
   static Float4 formula(Float4 x) { return reciprocal(x); }
+  static bool surelyOrdinary(const auto& x) { return allModerate(x); }
   static Mask4 screen(Float4 x) { return hasNoEstimate(x); }
   static Outcome<float> specialValueRoutine(float x) { return divSpecial(1.0f, x); }
 };

@@ -10,8 +10,10 @@ namespace {
 // is and make a NaN quiet. The comparison is of integers, so a NaN raises no exception in it.
 Float4 roundingAddend(Float4 x) { return unless(magnitudeAtLeast(x, 0x1p23f), Float4(0x1p23f)); }
 
+// The lower word of 2^52 is zero, so what the comparison makes of that word does not matter.
 Double2 roundingAddend(Double2 x) {
-  return unless(highWordAtLeast(x, highWord(0x1p52)), Double2(0x1p52));
+  const Int4 words = reinterpret<Int4>(abs(x));
+  return unless(asMask2(words > highWord(0x1p52) - 1), Double2(0x1p52));
 }
 
 template <class V>
@@ -26,8 +28,9 @@ struct ToIntegral {
 
   static V formula(V x) {
     const V addend = orSign(roundingAddend(x), signOf(x));
+    const V integral = (x + addend) - addend;
     // A difference of zero takes its sign from the rounding mode, not from x.
-    return copySign((x + addend) - addend, x);
+    return mode.rounding == Rounding::up ? orSign(integral, signOf(x)) : copySign(integral, x);
   }
 };
 

@@ -6,6 +6,8 @@
 //   screen(x...)               the lanes that the formula can't take. A screen that needs the
 //                              formula's intermediate values is returned by it instead, in a
 //                              Screened; a formula that takes every input has none
+//   surelyOrdinary(x...)       if present, a quicker test of whole Blocks, which spares those that
+//                              pass it the screen; only speed depends on it
 //   specialValueRoutine(x...)  the Outcome of one element
 //   Redo                       in place of the routine: a second kernel, with a formula for the
 //                              elements that the first can't take and, if need be, its own screen
@@ -157,6 +159,19 @@ auto blockAt(size_t i, In in, std::integer_sequence<int, v...>) {
   return Block<typename In::Lanes, sizeof...(v)>{in.vector(i + v * In::lanes)...};
 }
 
+template <class K, int vectors, class... In>
+bool anySpecial(size_t i, In... in) {
+  constexpr auto each = std::make_integer_sequence<int, vectors>{};
+  if constexpr (requires { K::surelyOrdinary(blockAt(i, in, each)...); }) {
+    if (K::surelyOrdinary(blockAt(i, in, each)...)) [[likely]]
+      return false;
+  }
+  auto special = K::screen(in.vector(i)...);
+#pragma GCC unroll 8
+  for (int v = 1; v < vectors; ++v) special = special | K::screen(in.vector(i + v * In::lanes)...);
+  return any(special);
+}
+
 // Stores the results of the `count` elements from i on, unless one of them is special. Nothing is
 // stored before all is computed, which lets the compiler interleave the vectors' work.
 template <class K, int count, class Out, class... In>
@@ -166,10 +181,7 @@ bool tryFormula(size_t i, Out out, In... in) {
   static_assert(vectors * lanes == count);
 
   if constexpr (HasScreen<K, decltype(in.vector(i))...>) {
-    Mask<lanes> special = K::screen(in.vector(i)...);
-#pragma GCC unroll 8
-    for (int v = 1; v < vectors; ++v) special = special | K::screen(in.vector(i + v * lanes)...);
-    if (any(special)) return false;
+    if (anySpecial<K, vectors>(i, in...)) return false;
   }
 
   Block<typename Out::Lanes, vectors> y;

@@ -1,6 +1,7 @@
 // The cube root and its reciprocal in double precision, by a table row and a polynomial for
 // (1 + r)^(1/3) or (1 + r)^(-1/3): see cbrt_core.h.
 #include "frame/block_kernel.h"
+#include "frame/moderate.h"
 #include "power/cbrt_core.h"
 #include "power/tables/cbrt_root_table64.h"
 #include "power/tables/inv_cbrt_root_table64.h"
@@ -15,6 +16,7 @@ struct OddRoot {
   static constexpr int blockSize = 4;
   static constexpr Fallback fallback = Fallback::specialElements;
 
+  static bool surelyOrdinary(const auto& x) { return allModerate(x); }
   static Mask2 screen(Double2 x) { return notNormal(x); }
   static Double2 formula(Double2 x) { return cbrtCore64<Class>(x); }
 };
@@ -42,6 +44,7 @@ struct CbrtHA : Cbrt<CbrtHA> {
 };
 
 struct CbrtLA : Cbrt<CbrtLA> {
+  static constexpr int vectorsPerPass = 2;
   static constexpr double series[] = {0x1.55555555555f1p-2, -0x1.c71c71c71d347p-4,
                                       0x1.f9add36935873p-5, -0x1.511e8c911a96p-5,
                                       0x1.ee8e4463c649dp-6, -0x1.80b146062413p-6};

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "frame/block_kernel.h"
+#include "frame/moderate.h"
 #include "power/cbrt_exponent_split.h"
 
 namespace lumvm {
@@ -25,6 +26,7 @@ struct CbrtBlocks32 {
   static constexpr Guard guard{Sse::masked, X87::masked};
   static constexpr int blockSize = 8;
 
+  static bool surelyOrdinary(const auto& x) { return allModerate(x); }
   static Mask4 screen(Float4 x) { return notNormal(x); }
 };
 

@@ -38,6 +38,7 @@ struct HypotRefined {
   static constexpr Guard guard{Sse::masked, X87::masked, Rounding::nearest, Underflow::gradual};
   static constexpr int blockSize = 8;
   static constexpr Fallback fallback = Fallback::wholeBlockAndTail;
+  static constexpr int vectorsPerPass = vectorRegisters / 2;
 
   static Screened<Float4> formula(Float4 x, Float4 y) { return refinedHypot(x, y); }
   static Outcome<float> specialValueRoutine(float x, float y) { return {hypotScalar32(x, y)}; }

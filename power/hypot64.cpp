@@ -45,6 +45,7 @@ struct HypotRefined {
   static constexpr Guard guard{Sse::masked, X87::extended, Rounding::nearest, Underflow::gradual};
   static constexpr int blockSize = 4;
   static constexpr Fallback fallback = Fallback::wholeBlockAndTail;
+  static constexpr int vectorsPerPass = vectorRegisters / 2;
 
   static Screened<Double2> formula(Double2 x, Double2 y) { return refinedHypot(x, y); }
 

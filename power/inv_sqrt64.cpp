@@ -7,21 +7,18 @@ namespace lumvm {
 namespace {
 
 template <class Class>
-struct InvSqrt : FallingRoot<Class, double> {
+struct InvSqrt : FallingRoot<Class, double>, Seeded64<Class> {
   static constexpr char nameText[] = "dInvSqrt";
 
   static double subnormal(double x) { return onOneLane(Class::formula, x * 0x1p54) * 0x1p27; }
 };
 
 struct InvSqrtHA : InvSqrt<InvSqrtHA> {
-  static Double2 formula(Double2 x) {
-    const Double2 t = rsqrtSeed64(x);
-    return fullCorrection(x, t) * t + t;
-  }
+  static Double2 fromSeed(Double2 x, Double2 t) { return fullCorrection(x, t) * t + t; }
 };
 
 struct InvSqrtLA : InvSqrt<InvSqrtLA> {
-  static Double2 formula(Double2 x) { return rsqrtBySeries<4>(x, rsqrtSeed64(x)); }
+  static Double2 fromSeed(Double2 x, Double2 t) { return rsqrtBySeries<4>(x, t); }
 };
 
 }  // namespace

@@ -20,6 +20,7 @@ Float4 lnByPolynomial(Float4 x) {
 template <class Function>
 struct PowByPolynomials {
   static constexpr Guard guard{Sse::masked, X87::untouched, Rounding::nearest};
+  static constexpr int vectorsPerPass = vectorRegisters / 2;
 
   static Screened<Float4> formula(Float4 x, Float4 y) {
     constexpr float log2e = 0x1.715476p0f;

@@ -65,19 +65,19 @@ struct Pow3o2HA {
 };
 
 template <class Class>
-struct Pow3o2ByRoot : RisingRoot<Class, double> {
+struct Pow3o2ByRoot : RisingRoot<Class, double>, Seeded64<Class> {
   static constexpr char nameText[] = "dPow3o2";
 
   static double subnormal(double) { return 0; }
 };
 
 struct Pow3o2LA : Pow3o2ByRoot<Pow3o2LA> {
-  static Double2 formula(Double2 x) { return unless(x == 0.0, sqrtBySplitSeries(x) * x); }
+  static Double2 fromSeed(Double2 x, Double2 t) { return abs(sqrtBySplitSeries(x, t) * x); }
 };
 
 struct Pow3o2Fast : Pow3o2ByRoot<Pow3o2Fast> {
-  static Double2 formula(Double2 x) {
-    const Double2 root = sqrtBySeries<4>(x);
+  static Double2 fromSeed(Double2 x, Double2 t) {
+    const Double2 root = sqrtBySeries<4>(x, t);
     return (root * root) * root;
   }
 };

@@ -47,6 +47,8 @@ struct PowLA : Pow64 {
 };
 
 struct PowFast : Pow64 {
+  static constexpr int vectorsPerPass = vectorRegisters / 2;
+
   static Screened<Double2> formula(Double2 x, Double2 y) {
     constexpr double stepsPerUnit = 0x1.71547652b82fep11;  // 2048/ln 2
     constexpr double chordSlope = 0x1.62f3904051fa1p-12;   // 2^(1/2048) - 1

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "frame/block_kernel.h"
+#include "frame/moderate.h"
 
 namespace lumvm {
 
@@ -13,6 +14,8 @@ struct RootKernel {
   static constexpr Guard guard{Sse::masked, X87::masked, Rounding::callers, Underflow::gradual};
   static constexpr int blockSize = 4 * Vector<T>::lanes;
   static constexpr Fallback fallback = Fallback::specialElements;
+
+  static bool surelyOrdinary(const auto& x) { return allModerateAndPositive(x); }
 };
 
 // For x^(1/2) and x^(3/2). Zeros are common, so the formula takes them too.

@@ -7,12 +7,15 @@ namespace lumvm {
 namespace {
 
 template <class Class>
-struct Sqrt : RisingRoot<Class, double> {
+struct Sqrt : RisingRoot<Class, double>, Seeded64<Class> {
   static constexpr char nameText[] = "dSqrt";
 };
 
 struct SqrtHA : Sqrt<SqrtHA> {
-  static Double2 formula(Double2 x) { return select(x == 0.0, x, sqrtBySplitSeries(x)); }
+  // Of two zeros, max returns the second.
+  static Double2 fromSeed(Double2 x, Double2 t) {
+    return max(sqrtBySplitSeries(x, t), fromBits(signOf(x)));
+  }
 
   // The seed belongs to the scaled number, but multiplies the parts of x itself.
   static double subnormal(double element) {
@@ -25,8 +28,10 @@ struct SqrtHA : Sqrt<SqrtHA> {
 
 template <size_t degree>
 struct SqrtBySeries : Sqrt<SqrtBySeries<degree>> {
-  static Double2 formula(Double2 x) { return sqrtBySeries<degree>(x); }
-  static double subnormal(double x) { return onOneLane(formula, x * 0x1p54) * 0x1p-27; }
+  static Double2 fromSeed(Double2 x, Double2 t) { return sqrtBySeries<degree>(x, t); }
+  static double subnormal(double x) {
+    return onOneLane(SqrtBySeries::formula, x * 0x1p54) * 0x1p-27;
+  }
 };
 
 }  // namespace

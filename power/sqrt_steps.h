@@ -16,23 +16,39 @@ inline Float4 sqrtByNewton(Float4 x) {
   return (r * y - 3.0f) * (y * -0.5f);
 }
 
-// 1/sqrt(x) over the whole normal range, to 11 bits. It has 21 bits, so its square is exact.
-// With x = m 4^k and m in [1, 4), it is the single-precision estimate for m, times 2^-k.
-inline Double2 rsqrtSeed64(Double2 x) {
+// 1/sqrt(x) over the whole normal range, to 11 bits, for two vectors. It has 21 bits, so its square
+// is exact. With x = m 4^k and m in [1, 4), it is the single-precision estimate for m, times 2^-k.
+// For a zero it is positive and its square is finite. All the work is on the upper words.
+inline Block<Double2, 2> rsqrtSeeds64(Double2 first, Double2 second) {
   // A float's fraction lies three bits to the left of that in a double's upper word.
   constexpr int widening = 3;
-  constexpr uint64_t parityAndFraction = uint64_t{0x00ffffff} << 32;
-  constexpr uint64_t floatOne = uint64_t{bitsOf(1.0f)} << 32;
-  constexpr uint64_t evenExponent = uint64_t{0xffe00000} << 32;
-  // From a float's bias to a double's, and the 511 that comes with k below.
-  constexpr uint64_t rebias = uint64_t{1023 - 127 + 511} << fractionBits<double>;
+  constexpr uint32_t parityAndFraction = 0x00ffffff;
+  constexpr uint32_t evenExponent = 0xffe00000;
+  // From a float's bias to a double's, and the 512 that comes with k below.
+  constexpr uint32_t rebias = (1023 - 127 + 512) << (fractionBits<double> - 32);
 
-  // One binade lower the exponent field is 2 (k + 511), plus 1 where m is 2 or more.
-  const Bits2 lowered = bitsOf(x) - bitsOf(smallestNormal<double>);
-  const Bits2 m = (lowered << widening & parityAndFraction) + floatOne;
-  const Bits2 estimate = reinterpret<Bits2>(rsqrtEstimate(reinterpret<Float4>(m))) >> widening;
-  return leadingBits<21>(fromBits(estimate + rebias - ((lowered & evenExponent) >> 1)));
+  // One binade higher the exponent field is 2 (k + 512), plus 1 where m is 2 or more.
+  const Bits4 raised = highWords(bitsOf(first), bitsOf(second)) + highWord(smallestNormal<double>);
+  const Float4 m = fromBits((raised << widening & parityAndFraction) + bitsOf(1.0f));
+  const Bits4 estimate = bitsOf(rsqrtEstimate(m)) >> widening;
+  const Float4 words = fromBits(estimate + (rebias - ((raised & evenExponent) >> 1)));
+  return {reinterpret<Double2>(interleaveLow(0.0f, words)),
+          reinterpret<Double2>(interleaveHigh(0.0f, words))};
 }
+
+inline Double2 rsqrtSeed64(Double2 x) { return rsqrtSeeds64(x, x)[0]; }
+
+// The formulas of a class that gives its result `fromSeed(x, t)`.
+template <class Class>
+struct Seeded64 {
+  static Double2 formula(Double2 x) { return Class::fromSeed(x, rsqrtSeed64(x)); }
+
+  static Block<Double2, 4> blockFormula(const Block<Double2, 4>& x) {
+    const auto t = rsqrtSeeds64(x[0], x[1]), u = rsqrtSeeds64(x[2], x[3]);
+    return {Class::fromSeed(x[0], t[0]), Class::fromSeed(x[1], t[1]), Class::fromSeed(x[2], u[0]),
+            Class::fromSeed(x[3], u[1])};
+  }
+};
 
 // t (1 + e)^(-1/2) up to e^degree, with e = x t^2 - 1 for the seed t.
 template <size_t degree, class V>
@@ -42,8 +58,8 @@ V rsqrtBySeries(V x, V t) {
 
 // A zero stays as it is.
 template <size_t degree>
-Double2 sqrtBySeries(Double2 x) {
-  return rsqrtBySeries<degree>(x, unless(x == 0.0, rsqrtSeed64(x))) * x;
+Double2 sqrtBySeries(Double2 x, Double2 t) {
+  return rsqrtBySeries<degree>(x, t) * x;
 }
 
 // The correction of the seed t to full precision, for which x is taken in two parts.
@@ -51,9 +67,8 @@ inline Double2 fullCorrection(Double2 x, Double2 t) {
   return rootCorrection<5>(seedError(cut<21>(x), t));
 }
 
-// All but correctly rounded, as the leading product is exact.
-inline Double2 sqrtBySplitSeries(Double2 x) {
-  const Double2 t = rsqrtSeed64(x);
+// All but correctly rounded, as the leading product is exact. A zero may change its sign.
+inline Double2 sqrtBySplitSeries(Double2 x, Double2 t) {
   return correctedRoot(x, cut<21>(x), t, fullCorrection(x, t));
 }
 
