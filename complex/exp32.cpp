@@ -10,8 +10,11 @@
 namespace lumvm {
 namespace {
 
+// The x87 state is the callout's. The reductions need rounding to nearest.
+constexpr Guard expGuard{Sse::exitOnly, X87::extended, Rounding::nearest};
+
 struct ExpLA {
-  static constexpr Guard guard = complexExpGuard;
+  static constexpr Guard guard = expGuard;
 
   static Mask4 screen(Complex<Float4> z) {
     return magnitudeAbove(z.re, expNormalBound32) | magnitudeAbove(z.im, moderateAngleBound32);
@@ -37,7 +40,7 @@ struct ExpLA {
 };
 
 struct ExpHA {
-  static constexpr Guard guard = complexExpGuard;
+  static constexpr Guard guard = expGuard;
   static constexpr int vectorsPerPass = 1;
   // Up to here e^x is a finite float, so no part can overflow when it is narrowed.
   static constexpr float finiteResultBound = 88.0f;

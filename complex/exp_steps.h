@@ -1,16 +1,12 @@
 // What the kernels of e^z = e^x (cos y + i sin y) share: the callout for the elements beyond a
-// vector formula, and the range and the sine terms of the two HA formulas.
+// vector formula, and the range and the sine and cosine of the two HA formulas.
 #pragma once
 
 #include "complex/overflow_rule.h"
 #include "complex/scalar/scalar_complex.h"
-#include "frame/fp_control_guard.h"
 #include "trig/sin_cos_pi32_step.h"
 
 namespace lumvm {
-
-// The x87 state is the callout's. The reductions need rounding to nearest.
-constexpr Guard complexExpGuard{Sse::exitOnly, X87::extended, Rounding::nearest};
 
 template <class T>
 Outcome<Complex<T>> expCallout(Complex<T> z) {

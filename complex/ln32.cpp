@@ -34,7 +34,7 @@ struct Squares {
 
 // A class gives lnFar(s), lnNear(s - 1) and phase(y, x).
 template <class Class>
-struct Ln : WithScalarClog<float> {
+struct Ln : WithLnCallout<float> {
   static constexpr Guard guard{Sse::masked, X87::extended};
 
   static Mask4 screen(Complex<Float4> z) { return eitherOutside(z.im, z.re); }

@@ -44,11 +44,7 @@ struct Sides {
 
   // s to about 76 bits.
   TwoPart<Double2> norm() const {
-    const auto square = [](Double2 v) {
-      const auto [high, low] = cut<26>(v);
-      return TwoPart<Double2>{high * high, high * low + low * v};
-    };
-    const TwoPart<Double2> big = square(larger), little = square(smaller);
+    const TwoPart<Double2> big = twoPartSquare(larger), little = twoPartSquare(smaller);
     const auto heads = fastTwoSum(big.high, little.high);
     const auto withBig = fastTwoSum(heads.high, big.low);
     const auto all = fastTwoSum(withBig.high, little.low);
@@ -70,7 +66,7 @@ struct Sides {
 // A class gives lnFar(sides), phase(y, x), and the nearSeries c of
 // ln(1 + u) = u + u^2 (c[0] + c[1] u + ...) for |u| <= 1/16.
 template <class Class>
-struct Ln : WithScalarClog<double> {
+struct Ln : WithLnCallout<double> {
   // The low parts of the smallest squares and quotients are subnormal.
   static constexpr Guard guard{Sse::masked, X87::extended, Rounding::nearest, Underflow::gradual};
 

@@ -9,7 +9,7 @@ namespace lumvm {
 
 // The elements that a screen marks take the scalar logarithm, and none of them warns.
 template <class T>
-struct WithScalarClog {
+struct WithLnCallout {
   static Outcome<Complex<T>> specialValueRoutine(Complex<T> z) {
     return {throughDouble<scalarClog>(z)};
   }

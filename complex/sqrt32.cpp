@@ -8,6 +8,8 @@
 namespace lumvm {
 namespace {
 
+Complex<float> sqrtCallout_32fc(Complex<float> z) { return throughDouble<scalarCsqrt>(z); }
+
 struct WithSqrtCallout {
   static constexpr Guard guard{Sse::exitOnly, X87::extended};
 
@@ -17,7 +19,7 @@ struct WithSqrtCallout {
   }
 
   static Outcome<Complex<float>> specialValueRoutine(Complex<float> z) {
-    return {throughDouble<scalarCsqrt>(z)};
+    return {sqrtCallout_32fc(z)};
   }
 };
 

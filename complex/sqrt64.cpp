@@ -10,6 +10,51 @@ namespace {
 
 using Pair = TwoPart<Double2>;
 
+// A scaled part below 2^-70 is left out of T.
+constexpr int negligibleBinades = 70;
+
+Pair norm(Double2 a, Double2 b) {
+  const Pair larger = twoPartSquare(max(a, b));
+  const Pair smaller = twoPartSquare(min(a, b));
+  const auto [sum, error] = fastTwoSum(larger.high, smaller.high);
+  return fastTwoSum(sum, (error + larger.low) + smaller.low);
+}
+
+// A high part of this length has an exact product with the square of a seed.
+constexpr int radicandBits = 31;
+constexpr int seedBits = 11;
+
+// 1/sqrt(q) as a seed and the rest, or zero for a zero.
+Pair inverseRoot(Pair q) {
+  const Double2 estimate = widenLow(leadingBits<seedBits>(rsqrtEstimate(narrow(q.high))));
+  const Double2 seed = unless(q.high == 0.0, estimate);
+  return {seed, rootCorrection<7>(seedError(q, seed)) * seed};
+}
+
+// T, from s = |z|^2 and |x|.
+Pair sumWithModulus(Pair s, Double2 x) {
+  const Pair q = cut<radicandBits>(s);
+  const auto [seed, rest] = inverseRoot(q);
+  const Pair modulus = fastTwoSum(q.high * seed, rest * (s.high + s.low) + q.low * seed);
+  const auto [sum, error] = twoSum(modulus.high, x);
+  return {sum, error + modulus.low};
+}
+
+// W, from T.
+Pair inverseRootOfTwice(Pair t) {
+  const auto [high, low] = fastTwoSum(t.high, t.low);
+  const auto [seed, rest] = inverseRoot(cut<radicandBits>(Pair{high * 2.0, low * 2.0}));
+  return fastTwoSum(seed, rest);
+}
+
+// Each factor is a pair or a single double.
+Pair product(auto first, auto second) {
+  const Pair a = cut<26>(first), b = cut<26>(second);
+  return fastTwoSum(a.high * b.high, (a.high * b.low + b.high * a.low) + a.low * b.low);
+}
+
+// ---- Parts of any size, which are scaled in their exponent fields
+
 // Exponents stand in both halves of their lane, like highWords.
 Int4 biasedExponents(Double2 magnitude) {
   return asSigned(highWords(magnitude) >> (fractionBits<double> - 32));
@@ -39,46 +84,8 @@ Scaled scaledForm(Double2 part) {
 
 // The part over 2^exponent, which is at least its own; or zero if it is too small to count.
 Double2 aligned(Scaled part, Int4 exponent) {
-  constexpr int negligibleBinades = 70;
   const Int4 shift = part.exponent - exponent;
   return unless(asMask2(shift < -negligibleBinades), addToExponent(part.m, shift));
-}
-
-// High parts of this length have exact products.
-constexpr int headBits = 26;
-
-Pair exactSquare(Double2 v) {
-  const auto [high, low] = cut<headBits>(v);
-  return {high * high, high * low + v * low};
-}
-
-Pair norm(Double2 a, Double2 b) {
-  const Pair larger = exactSquare(max(a, b));
-  const Pair smaller = exactSquare(min(a, b));
-  const auto [sum, error] = fastTwoSum(larger.high, smaller.high);
-  return fastTwoSum(sum, (error + larger.low) + smaller.low);
-}
-
-// A high part of this length has an exact product with the square of a seed.
-constexpr int radicandBits = 31;
-constexpr int seedBits = 11;
-
-// 1/sqrt(q) as a seed and the rest, or zero for a zero.
-Pair inverseRoot(Pair q) {
-  const Double2 estimate = widenLow(leadingBits<seedBits>(rsqrtEstimate(narrow(q.high))));
-  const Double2 seed = unless(q.high == 0.0, estimate);
-  return {seed, rootCorrection<7>(seedError(q, seed)) * seed};
-}
-
-Pair root(Pair s) {
-  const Pair q = cut<radicandBits>(s);
-  const auto [seed, rest] = inverseRoot(q);
-  return fastTwoSum(q.high * seed, rest * (s.high + s.low) + q.low * seed);
-}
-
-// Of two pairs with high parts of headBits.
-Pair product(Pair a, Pair b) {
-  return fastTwoSum(a.high * b.high, (a.high * b.low + b.high * a.low) + a.low * b.low);
 }
 
 // p 2^n, rounded to a subnormal. What a first rounding leaves of the high part goes with the low
@@ -118,73 +125,93 @@ Complex<double> sqrtSpecial_64fc(Complex<double> z) {
   return {infinite, orSign(small, signOf(y))};
 }
 
-// What one stage of the formula hands to the next.
-struct Work {
-  Scaled y;
-  Int4 exponent;  // of the larger part, by which the values below are scaled
-  Double2 x;      // |x|
-  Pair s;         // |z|^2
-  Pair t;
-  Pair w;
-};
-
-void scaleAndSquare(Work& work, Complex<Double2> z) {
-  const Scaled x = scaledForm(z.re);
-  const Scaled y = scaledForm(z.im);
-  work.y = y;
-  work.exponent = y.exponent + where(x.exponent > y.exponent, x.exponent - y.exponent);
-  work.x = aligned(x, work.exponent);
-  work.s = norm(work.x, aligned(y, work.exponent));
-}
-
-void formT(Work& work) {
-  const Pair modulus = root(work.s);
-  const auto [sum, error] = twoSum(modulus.high, work.x);
-  work.t = {sum, error + modulus.low};
-}
-
-void formW(Work& work) {
-  const auto [high, low] = fastTwoSum(work.t.high, work.t.low);
-  const auto [seed, rest] = inverseRoot(cut<radicandBits>(Pair{high * 2.0, low * 2.0}));
-  work.w = fastTwoSum(seed, rest);
-}
-
-Complex<Double2> rootOf(const Work& work, Complex<Double2> z) {
-  const Pair w = cut<headBits>(work.w);
-  const Int4 half = work.exponent >> 1;
-  const Double2 big = addToExponent(product(cut<headBits>(work.t), w).high, half);
-  const Double2 small = smallPart(product(cut<headBits>(work.y.m), w), work.y.exponent - half);
-  return principalRoot(z, unless(work.t.high == 0.0, big), small);
-}
-
-struct Sqrt {
-  static constexpr Guard guard{Sse::exitOnly, X87::doublePrecision, Rounding::nearest};
-  static constexpr int blockSize = 8;
-  static constexpr Fallback fallback = Fallback::specialElements;
-
+struct SqrtOfAnySize {
   static Mask2 screen(Complex<Double2> z) {
     constexpr uint32_t notFinite = highWord(infinity<double>);
     return highWordAtLeast(z.re, notFinite) | highWordAtLeast(z.im, notFinite);
   }
 
-  // Each stage is one long chain of dependent operations, so the vectors take it side by side.
-  template <int vectors>
-  static auto inStages(const Block<Complex<Double2>, vectors>& z) {
-    Work work[vectors];
-    Block<Complex<Double2>, vectors> roots;
-    for (int v = 0; v < vectors; ++v) scaleAndSquare(work[v], z[v]);
-    for (Work& w : work) formT(w);
-    for (Work& w : work) formW(w);
-    for (int v = 0; v < vectors; ++v) roots.vector[v] = rootOf(work[v], z[v]);
-    return roots;
+  static Complex<Double2> formula(Complex<Double2> z) {
+    const Scaled x = scaledForm(z.re), y = scaledForm(z.im);
+    const Int4 exponent = y.exponent + where(x.exponent > y.exponent, x.exponent - y.exponent);
+    const Double2 a = aligned(x, exponent);
+    const Pair t = sumWithModulus(norm(a, aligned(y, exponent)), a);
+    const Pair w = inverseRootOfTwice(t);
+    const Int4 half = exponent >> 1;
+    const Double2 big = unless(t.high == 0.0, addToExponent(product(t, w).high, half));
+    return principalRoot(z, big, smallPart(product(y.m, w), y.exponent - half));
   }
-
-  static auto blockFormula(const Block<Complex<Double2>, blockSize / 2>& z) { return inStages(z); }
-  static Complex<Double2> formula(Complex<Double2> z) { return inStages<1>({z})[0]; }
 
   static Outcome<Complex<double>> specialValueRoutine(Complex<double> z) {
     return {sqrtSpecial_64fc(z)};
   }
+};
+
+// ---- Zeros and moderate parts, for which a product does the same scaling: nothing underflows
+
+constexpr double smallestModerate = 0x1p-300;
+constexpr double largestModerate = 0x1p300;
+
+// |x| and |y| over the power of four that takes the larger into [1, 4), and the root of that power.
+struct Moderate {
+  Double2 x;
+  Double2 y;
+  Double2 unscale;
+};
+
+Moderate scaledTowardsOne(Complex<Double2> z) {
+  constexpr uint64_t one = bitsOf(1.0);
+  const Double2 larger = max(max(abs(z.re), abs(z.im)), smallestModerate);
+  const Bits2 root = (bitsOf(larger) + one) >> 1 & exponentField<double>;
+  const Double2 scale = fromBits(3 * one - (root << 1));
+  return {abs(z.re) * scale, abs(z.im) * scale, fromBits(root)};
+}
+
+Double2 unlessNegligible(Double2 part) {
+  return where(part >= powerOfTwo<double>(-negligibleBinades), part);
+}
+
+// Each stage is one long chain of dependent operations, so the vectors take it side by side.
+template <int vectors>
+auto rootsInStages(const Block<Complex<Double2>, vectors>& z) {
+  Moderate parts[vectors];
+  Pair s[vectors], t[vectors], w[vectors];
+  Block<Complex<Double2>, vectors> roots;
+#pragma GCC unroll 8
+  for (int v = 0; v < vectors; ++v) {
+    parts[v] = scaledTowardsOne(z[v]);
+    s[v] = norm(unlessNegligible(parts[v].x), unlessNegligible(parts[v].y));
+  }
+#pragma GCC unroll 8
+  for (int v = 0; v < vectors; ++v) t[v] = sumWithModulus(s[v], unlessNegligible(parts[v].x));
+#pragma GCC unroll 8
+  for (int v = 0; v < vectors; ++v) w[v] = inverseRootOfTwice(t[v]);
+#pragma GCC unroll 8
+  for (int v = 0; v < vectors; ++v) {
+    roots.vector[v] = principalRoot(z[v], product(t[v], w[v]).high * parts[v].unscale,
+                                    product(parts[v].y, w[v]).high * parts[v].unscale);
+  }
+  return roots;
+}
+
+struct Sqrt {
+  static constexpr Guard guard{Sse::exitOnly, X87::doublePrecision, Rounding::nearest};
+  static constexpr int blockSize = 8;
+  static constexpr int vectorsPerPass = 8;
+  // Both formulas give the same bits, but this one would raise exceptions in the other lanes.
+  static constexpr Fallback fallback = Fallback::wholeBlockAndTail;
+  using Redo = SqrtOfAnySize;
+
+  static Mask2 screen(Complex<Double2> z) {
+    const auto extreme = [](Double2 part) {
+      return highWordOutside(abs(part), highWord(smallestModerate), highWord(largestModerate)) &
+             (part != 0.0);
+    };
+    return extreme(z.re) | extreme(z.im);
+  }
+
+  static constexpr auto blockFormula = [](const auto& z) { return rootsInStages(z); };
+  static Complex<Double2> formula(Complex<Double2> z) { return rootsInStages<1>({z})[0]; }
 };
 
 }  // namespace

@@ -16,8 +16,8 @@
 //                              any other special lane falls back by itself
 //   reportOrder[]              if present, a block reports all its elements with the first of these
 //                              warnings, then those with the next; otherwise in index order
-//   vectorsPerPass             if present, how far the hot loop is unrolled; only speed depends on
-//   it
+//   vectorsPerPass             if present, how far the hot loop is unrolled, which only affects
+//                              speed. A blockFormula beside it must take a whole pass too
 //
 // A block without special elements stays in the hot loop. Any other is read again by finishBlock,
 // so the hot loop keeps nothing for it. Results are stored before they are reported, and never
@@ -210,9 +210,9 @@ bool tryFormula(size_t i, Out out, In... in) {
 // busy. No result depends on it.
 template <class K, int blockSize, int lanes>
 constexpr int passSize() {
-  int vectors = vectorRegisters / 4;
+  int vectors = HasBlockFormula<K> ? 1 : vectorRegisters / 4;
   if constexpr (requires { K::vectorsPerPass; }) vectors = K::vectorsPerPass;
-  return HasBlockFormula<K> || vectors * lanes < blockSize ? blockSize : vectors * lanes;
+  return vectors * lanes < blockSize ? blockSize : vectors * lanes;
 }
 
 }  // namespace detail

@@ -656,8 +656,8 @@ lumStatus LUM_CALL lumsCdfNormInv_64f_A53(const double* src, double* dst, int le
  *
  * The only warning is lumWarnOverflow: a part of the result is infinite, and x and y are finite and
  * nonzero. So e^(1000 + 0i) overflows without a warning. In A26 and A50, a |y| above 65536 can
- * change the last bits of neighbouring results; the others run under the caller's SSE exception
- * masks. */
+ * change the last bits of neighbouring results. A53 and all of 32fc run under the caller's SSE
+ * exception masks. */
 lumStatus LUM_CALL lumsExp_32fc_A11(const Complex32f* src, Complex32f* dst, int len);
 lumStatus LUM_CALL lumsExp_32fc_A21(const Complex32f* src, Complex32f* dst, int len);
 lumStatus LUM_CALL lumsExp_32fc_A24(const Complex32f* src, Complex32f* dst, int len);
@@ -671,7 +671,8 @@ lumStatus LUM_CALL lumsExp_64fc_A53(const Complex64f* src, Complex64f* dst, int 
  * of the zero part chooses the side. Each part keeps the class's bound against its own size, but
  * for the real part in double precision within 2^-70 of the unit circle, which has an absolute
  * error of up to 2^-120. Zero gives a real part of -infinity. An infinite part gives one of
- * +infinity, even beside a NaN. No warnings, not for zero either. */
+ * +infinity, even beside a NaN. No warnings, not for zero either. In 64fc no class heeds the
+ * caller's rounding mode. */
 lumStatus LUM_CALL lumsLn_32fc_A11(const Complex32f* src, Complex32f* dst, int len);
 lumStatus LUM_CALL lumsLn_32fc_A21(const Complex32f* src, Complex32f* dst, int len);
 lumStatus LUM_CALL lumsLn_32fc_A24(const Complex32f* src, Complex32f* dst, int len);

@@ -55,4 +55,10 @@ TwoPart<T> cut(TwoPart<T> x) {
   return {high, rest + x.low};
 }
 
+// x^2 to about 78 bits. The high part is exact.
+inline TwoPart<Double2> twoPartSquare(Double2 x) {
+  const auto [high, low] = cut<26>(x);
+  return {high * high, high * low + x * low};
+}
+
 }  // namespace lumvm

@@ -119,7 +119,11 @@ LUM_ROW(Sqrt_32fc) = with(sqrtRow({eitherSign(binades(0x1p120, largest32)),
 // Its classes share one kernel, so all are held to the tightest bound.
 LUM_ROW(Sqrt_64fc) = [] {
   const Draw subnormalRoots = eitherSign(binades(0x1p-1074, 0x1p-1000));
-  Row row = sqrtRow({subnormalRoots, {eitherSign(binades(0x1p-8, 0x1p40)), subnormalRoots}});
+  const Draw moderateEnds = eitherSign(oneOf({around(0x1p-300), around(0x1p300), constant(0)}));
+  Row row = sqrtRow({subnormalRoots,
+                     {eitherSign(binades(0x1p-8, 0x1p40)), subnormalRoots},
+                     eitherSign(binades(0x1p-300, 0x1p300)),
+                     moderateEnds});
   row.bounds.la = 1;
   constexpr Value signalling = bits(0xfff0000000000123), quiet = bits(0xfff8000000000123);
   return with(row, {{{smallest, 0.0}, {0x1p-537, 0.0}},
