@@ -59,6 +59,7 @@ struct ExpLA {
   static constexpr Guard guard{Sse::masked, X87::untouched, Rounding::nearest};
   static constexpr int blockSize = 4;
   static constexpr Fallback fallback = Fallback::wholeBlock;
+  static constexpr int vectorsPerPass = 2;
   using Redo = ExpOfAnyAngle;
 
   // A NaN angle passes, and runs through the formula.
@@ -75,6 +76,7 @@ struct ExpLA {
 struct ExpHA {
   // The low part of a tiny imaginary result is subnormal before the result is.
   static constexpr Guard guard{Sse::exitOnly, X87::extended, Rounding::nearest, Underflow::gradual};
+  static constexpr int vectorsPerPass = 2;
 
   // head + tail, with a high part so short that the product of two is exact.
   static TwoPart<Double2> factor(Double2 head, Double2 tail) {

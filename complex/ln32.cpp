@@ -32,22 +32,30 @@ struct Squares {
   Double2 excessOverOne() const { return (max(xx, yy) - 1.0) + min(xx, yy); }
 };
 
+Both<Squares> squaresOf(Complex<Float4> z) {
+  return {{widenLow(z.re), widenLow(z.im)}, {widenHigh(z.re), widenHigh(z.im)}};
+}
+
 // A class gives lnFar(s), lnNear(s - 1) and phase(y, x).
 template <class Class>
-struct Ln : WithLnCallout<float> {
+struct Ln : LnKernel<Class, float> {
   static constexpr Guard guard{Sse::masked, X87::extended};
 
   static Mask4 screen(Complex<Float4> z) { return eitherOutside(z.im, z.re); }
 
-  static Complex<Float4> formula(Complex<Float4> z) {
-    const Squares first(widenLow(z.re), widenLow(z.im));
-    const Squares second(widenHigh(z.re), widenHigh(z.im));
-    const auto nearPath = [&] {
-      return Class::lnNear({first.excessOverOne(), second.excessOverOne()});
-    };
-    const auto farPath = [&] { return Class::lnFar({first.norm(), second.norm()}); };
-    return {logOfModulus(narrow(first.nearOne(), second.nearOne()), nearPath, farPath),
-            Class::phase(z.im, z.re)};
+  static Mask4 nearOne(Complex<Float4> z) {
+    const auto [first, second] = squaresOf(z);
+    return narrow(first.nearOne(), second.nearOne());
+  }
+
+  static Float4 lnNearOne(Complex<Float4> z) {
+    const auto [first, second] = squaresOf(z);
+    return Class::lnNear({first.excessOverOne(), second.excessOverOne()});
+  }
+
+  static Float4 lnFarFromOne(Complex<Float4> z) {
+    const auto [first, second] = squaresOf(z);
+    return Class::lnFar({first.norm(), second.norm()});
   }
 };
 

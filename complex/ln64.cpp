@@ -66,7 +66,7 @@ struct Sides {
 // A class gives lnFar(sides), phase(y, x), and the nearSeries c of
 // ln(1 + u) = u + u^2 (c[0] + c[1] u + ...) for |u| <= 1/16.
 template <class Class>
-struct Ln : WithLnCallout<double> {
+struct Ln : LnKernel<Class, double> {
   // The low parts of the smallest squares and quotients are subnormal.
   static constexpr Guard guard{Sse::masked, X87::extended, Rounding::nearest, Underflow::gradual};
 
@@ -78,17 +78,14 @@ struct Ln : WithLnCallout<double> {
     return beyond(z.re) | beyond(z.im);
   }
 
-  static Double2 lnNear(Sides sides) {
-    const auto [u, uLow] = sides.excessOverOne();
+  static Mask2 nearOne(Complex<Double2> z) { return Sides(z).nearOne(); }
+
+  static Double2 lnNearOne(Complex<Double2> z) {
+    const auto [u, uLow] = Sides(z).excessOverOne();
     return u + (uLow + horner(u, Class::nearSeries) * (u * u));
   }
 
-  static Complex<Double2> formula(Complex<Double2> z) {
-    const Sides sides(z);
-    const auto nearPath = [&] { return lnNear(sides); };
-    const auto farPath = [&] { return Class::lnFar(sides); };
-    return {logOfModulus(sides.nearOne(), nearPath, farPath), Class::phase(z.im, z.re)};
-  }
+  static Double2 lnFarFromOne(Complex<Double2> z) { return Class::lnFar(Sides(z)); }
 };
 
 // The method of ln_rcp64_step.h for vectors, and for an argument in two parts.

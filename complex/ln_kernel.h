@@ -7,26 +7,47 @@
 
 namespace lumvm {
 
-// The elements that a screen marks take the scalar logarithm, and none of them warns.
-template <class T>
-struct WithLnCallout {
+// Near the unit circle the rounded x^2 + y^2 has lost the bits that make up its logarithm, so those
+// lanes take a path of their own. A class gives nearOne(z), that logarithm as lnNearOne(z) and as
+// lnFarFromOne(z), and phase(y, x).
+template <class Class, class T>
+struct LnKernel {
+  using Z = Complex<Vector<T>>;
+  static constexpr int vectorsPerPass = vectorRegisters / 4;
+
+  // The vectors share each branch, so that their work can be interleaved.
+  template <int vectors>
+  static Block<Z, vectors> logarithms(const Block<Z, vectors>& z) {
+    MaskOf<T> nearOne[vectors], farLanes{};
+    Vector<T> logOfNorm[vectors]{};
+    Block<Z, vectors> result;
+#pragma GCC unroll 4
+    for (int v = 0; v < vectors; ++v) {
+      nearOne[v] = Class::nearOne(z[v]);
+      farLanes = farLanes | ~nearOne[v];
+      result.vector[v].im = Class::phase(z[v].im, z[v].re);
+    }
+    if (any(farLanes)) [[likely]] {
+#pragma GCC unroll 4
+      for (int v = 0; v < vectors; ++v) logOfNorm[v] = Class::lnFarFromOne(z[v]);
+    }
+#pragma GCC unroll 4
+    for (int v = 0; v < vectors; ++v) {
+      if (any(nearOne[v])) [[unlikely]] {
+        logOfNorm[v] = select(nearOne[v], Class::lnNearOne(z[v]), logOfNorm[v]);
+      }
+      result.vector[v].re = logOfNorm[v] * T(0.5);
+    }
+    return result;
+  }
+
+  static constexpr auto blockFormula = [](const auto& z) { return logarithms(z); };
+  static Z formula(Z z) { return logarithms<1>({z})[0]; }
+
+  // No element warns.
   static Outcome<Complex<T>> specialValueRoutine(Complex<T> z) {
     return {throughDouble<scalarClog>(z)};
   }
 };
-
-// ln|z|. Near the unit circle the rounded x^2 + y^2 has lost the bits that make up its logarithm,
-// so those lanes take a path of their own. A path that no lane takes is not evaluated.
-template <int lanes, class NearPath, class FarPath>
-auto logOfModulus(Mask<lanes> nearOne, NearPath nearPath, FarPath farPath) {
-  decltype(farPath()) logOfNorm{};
-  if (any(~nearOne)) [[likely]] {
-    logOfNorm = farPath();
-  }
-  if (any(nearOne)) [[unlikely]] {
-    logOfNorm = select(nearOne, nearPath(), logOfNorm);
-  }
-  return logOfNorm * ScalarOf<decltype(logOfNorm)>(0.5);
-}
 
 }  // namespace lumvm

@@ -12,6 +12,7 @@ Complex<float> sqrtCallout_32fc(Complex<float> z) { return throughDouble<scalarC
 
 struct WithSqrtCallout {
   static constexpr Guard guard{Sse::exitOnly, X87::extended};
+  static constexpr int vectorsPerPass = vectorRegisters / 2;
 
   // The lanes whose magnitude is not strictly between the smallest normal one and `bound`.
   static Mask4 notWithin(Float4 part, float bound) {
