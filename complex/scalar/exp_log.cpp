@@ -77,7 +77,7 @@ bool hasFiniteParts(Complex<double> z) { return isFinite(z.re) && isFinite(z.im)
 
 Complex<double> scalarCexp(Complex<double> z) {
   const auto [x, y] = z;
-  if (isFinite(y)) return exponential(x, y);
+  if (isFinite(y)) return exponential(x, onX87(y));
   if (isNaN(x)) return {quieted(x), firstNaN(y, x)};
   const double nan = invalidAngle(y);
   if (!isInfinite(x)) return {nan, nan};

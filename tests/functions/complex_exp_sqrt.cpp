@@ -106,6 +106,7 @@ LUM_ROW(Exp_64fc) = with(expRow(708.396, 65536, HA),
                           {{-511, 1e-200}, {accurate, 0.0}},
                           {{-10, -1e-310}, {accurate, -4.539992974e-315}, lumOk, HA},
                           {{-1, 1e-305}, {accurate, accurate}, lumOk, allClasses, flushToZero},
+                          {{3000, smallest}, {inf, inf}, lumWarnOverflow, allClasses, noSubnormals},
                           // Too many steps of pi/256 for the short reduction to be exact.
                           {{0.0, 65550.01}, {accurate, accurate}},
                           {{0.0, 65567.99}, {accurate, accurate}}});
