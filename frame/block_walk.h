@@ -18,6 +18,8 @@
 //                              warnings, then those with the next; otherwise in index order
 //   vectorsPerPass             if present, how far the hot loop is unrolled, which only affects
 //                              speed. A blockFormula beside it must take a whole pass too
+//   hotLoop<pass>(i, end, ...) if present, it takes the passes from i on, and returns where the
+//                              screen or `end` stopped it; see in_stages.h
 //
 // A block without special elements stays in the hot loop. Any other is read again by finishBlock,
 // so the hot loop keeps nothing for it. Results are stored before they are reported, and never
@@ -91,6 +93,9 @@ auto resolve(unsigned present, bool everyLane, lumStatus* statuses, X... x) {
   if constexpr (HasScreen<K, X...>) {
     const unsigned special = everyLane ? present : laneMask(K::screen(x...)) & present;
     decltype(K::formula(x...)) y{};
+    if constexpr (HasRedo<K>) {
+      if (special == present) return resolve<typename K::Redo>(present, false, statuses, x...);
+    }
     if (special != present) y = K::formula(x...);
     fallBack<K>(special, y, statuses, x...);
     return y;
@@ -225,8 +230,12 @@ void walkBlocks(Reporter& reporter, size_t start, size_t end, Out out, In... in)
   static_assert(pass % block == 0);
   const size_t lastPass = end - (end - start) % pass;
   for (size_t i = start; i < end;) {
-    // This loop makes no call, so its constants can stay in registers.
-    while (i < lastPass && detail::tryFormula<K, pass>(i, out, in...)) i += pass;
+    if constexpr (requires { K::template hotLoop<pass>(i, lastPass, out, in...); }) {
+      if (i < lastPass) i = K::template hotLoop<pass>(i, lastPass, out, in...);
+    } else {
+      // This loop makes no call, so its constants can stay in registers.
+      while (i < lastPass && detail::tryFormula<K, pass>(i, out, in...)) i += pass;
+    }
 
     // The blocks of a pass that was refused, or of what is left after the last one.
     for (const size_t stop = i < lastPass ? i + pass : end; i < stop; i += block) {

@@ -11,10 +11,12 @@ struct HalfBlockStyle {
   template <class K, class Out, class... In>
   static void walk(Reporter& reporter, size_t len, Out out, In... in) {
     constexpr int size = K::blockSize;
+    constexpr size_t pass = detail::passSize<K, size, Out::lanes>();
     constexpr BlockPlan everyElement{size, Fallback::wholeBlockAndTail};
     const size_t tail = len - len % size;
     size_t i = 0;
     while (i < tail) {
+      while (tail - i >= pass && detail::tryFormula<K, pass>(i, out, in...)) i += pass;
       while (i < tail && detail::tryFormula<K, size / 2>(i, out, in...)) i += size / 2;
       if (i >= tail) break;
       const int count = len - i < size ? static_cast<int>(len - i) : size;
