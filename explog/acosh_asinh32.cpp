@@ -6,6 +6,7 @@
 #include "explog/log_pivot_step32.h"
 #include "explog/tables/ln_cubic_table.h"
 #include "frame/block_kernel.h"
+#include "frame/in_stages.h"
 
 namespace lumvm {
 namespace {
@@ -42,18 +43,20 @@ struct LnOfRootSum {
 
   static Mask4 notLarge(Float4 a) { return outside(a, doublePrecisionBound, largestFinite<float>); }
 
-  static Float4 ofLarge(Float4 a) {
+  static Float4 rootSum(Float4 a) { return a + sqrt(a * a + float{offset}); }
+
+  static Float4 ofLarge(Float4 a, Float4 sum) {
     constexpr float hugeBound = 0x1.158e46p63f;  // 1e19
     const Mask4 huge = a > hugeBound;
-    const Float4 t = a + sqrt(a * a + float{offset});
-    return lnRatioStep32(select(huge, a, t), where(huge, Float4(lnTwo<float>)));
+    return lnRatioStep32(select(huge, a, sum), where(huge, Float4(lnTwo<float>)));
   }
 
   static Float4 ofAny(Float4 a) {
     const auto ofSmall = [](Double2 x) { return lnCubicStep(x + sqrt(x * x + double{offset})); };
     const Mask4 large = a > doublePrecisionBound;
+    if (!any(~large)) return ofLarge(a, rootSum(a));
     const Float4 y = inDouble(ofSmall, a);
-    return any(large) ? select(large, ofLarge(a), y) : y;
+    return any(large) ? select(large, ofLarge(a, rootSum(a)), y) : y;
   }
 };
 
@@ -64,7 +67,8 @@ struct AcoshHA : LnOfRootSum<-1> {
   static constexpr Fallback fallback = Fallback::wholeBlock;
 
   static Mask4 screen(Float4 x) { return notLarge(x); }
-  static Float4 formula(Float4 x) { return ofLarge(x); }
+  static Float4 firstStage(Float4 x) { return rootSum(x); }
+  static Float4 secondStage(Float4 x, Float4 sum) { return ofLarge(x, sum); }
 
   struct Redo {
     static Mask4 screen(Float4 x) { return outside(x, 1.0f, largestFinite<float>); }
@@ -83,7 +87,10 @@ struct AsinhHA : LnOfRootSum<1> {
   static constexpr Fallback fallback = Fallback::wholeBlock;
 
   static Mask4 screen(Float4 x) { return notLarge(abs(x)); }
-  static Float4 formula(Float4 x) { return orSign(ofLarge(abs(x)), signOf(x)); }
+  static Float4 firstStage(Float4 x) { return rootSum(abs(x)); }
+  static Float4 secondStage(Float4 x, Float4 sum) {
+    return orSign(ofLarge(abs(x), sum), signOf(x));
+  }
 
   struct Redo {
     // Tiny numbers, infinities and NaNs are their own results.
@@ -114,13 +121,13 @@ struct AcoshFast {
 
   static Mask4 screen(Float4 x) { return outside(x, 0x1.000002p0f, largestSquarable); }
 
-  static Float4 formula(Float4 x) {
+  static Mask4 isNearOne(Float4 x) { return x < 1.5f; }
+  static Float4 firstStage(Float4 x) { return sqrtApprox(select(isNearOne(x), x, x * x) - 1.0f); }
+
+  static Float4 secondStage(Float4 x, Float4 root) {
     // acosh(1 + d)/sqrt(d)
     constexpr float nearSeries[] = {0x1.6a0862p0f, -0x1.df2bd8p-4f, 0x1.61a53ap-6f};
-    const Mask4 nearOne = x < 1.5f;
-    const Float4 d = select(nearOne, x, x * x) - 1.0f;
-    const Float4 root = sqrtApprox(d);
-    return select(nearOne, root * horner(d, nearSeries), ln(binadeOf(root + x)));
+    return select(isNearOne(x), root * horner(x - 1.0f, nearSeries), ln(binadeOf(root + x)));
   }
 
   static Outcome<float> specialValueRoutine(float x) {
@@ -140,11 +147,13 @@ struct AsinhBySeries {
 
   static Mask4 screen(Float4 x) { return magnitudeAtLeast(x, largestSquarable); }
 
-  static Float4 formula(Float4 x) {
+  static Float4 firstStage(Float4 x) { return abs(x) + Class::root(x * x + 1.0f); }
+
+  static Float4 secondStage(Float4 x, Float4 sum) {
     const Float4 a = abs(x);
     const Float4 z = x * x;
     const Float4 nearZero = (z * horner(z, Class::nearSeries)) * a + a;
-    const Float4 farOut = Class::ln(binadeOf(a + Class::root(z + 1.0f)));
+    const Float4 farOut = Class::ln(binadeOf(sum));
     // When rounding down, nearZero is -0 for +0.
     return copySign(select(Class::isFar(a, z), farOut, nearZero), x);
   }
@@ -184,31 +193,32 @@ struct AsinhFast : AsinhBySeries<AsinhFast> {
   }
 
   // After the last block the formula also takes the bound itself.
-  struct Tail : AsinhBySeries<AsinhFast> {
+  struct UpToTheBound : AsinhBySeries<AsinhFast> {
     static Mask4 screen(Float4 x) { return magnitudeAbove(x, largestSquarable); }
   };
+  using Tail = InStages<UpToTheBound>;
 };
 
 }  // namespace
 
 lumStatus LUM_CALL Acosh_32f_A24(const float* src, float* dst, int len) {
-  return blockKernel<AcoshHA>(src, dst, len);
+  return blockKernel<InStages<AcoshHA>>(src, dst, len);
 }
 
 lumStatus LUM_CALL Acosh_32f_A11(const float* src, float* dst, int len) {
-  return blockKernel<AcoshFast>(src, dst, len);
+  return blockKernel<InStages<AcoshFast>>(src, dst, len);
 }
 
 lumStatus LUM_CALL Asinh_32f_A24(const float* src, float* dst, int len) {
-  return blockKernel<AsinhHA>(src, dst, len);
+  return blockKernel<InStages<AsinhHA>>(src, dst, len);
 }
 
 lumStatus LUM_CALL Asinh_32f_A21(const float* src, float* dst, int len) {
-  return blockKernel<AsinhLA>(src, dst, len);
+  return blockKernel<InStages<AsinhLA>>(src, dst, len);
 }
 
 lumStatus LUM_CALL Asinh_32f_A11(const float* src, float* dst, int len) {
-  return blockKernel<AsinhFast>(src, dst, len);
+  return blockKernel<InStages<AsinhFast>>(src, dst, len);
 }
 
 }  // namespace lumvm

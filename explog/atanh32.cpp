@@ -53,6 +53,8 @@ struct AtanhHA : Atanh32<AtanhHA> {
 // LA and Fast differ in their series, and in how they divide.
 template <class Class>
 struct AtanhSplitAtHalf : Atanh32<Class> {
+  static constexpr int vectorsPerPass = vectorRegisters / 2;
+
   static Float4 ofMagnitude(Float4 a) {
     constexpr float halfLn2 = lnTwo<float> / 2;
     const Float4 q = Class::divide(a + 1.0f, 1.0f - a);

@@ -98,6 +98,7 @@ struct CoshHA {
 
 struct SinhHA : WithHalfExp<sinh, float> {
   static constexpr Guard guard{Sse::masked, X87::untouched, Rounding::nearest};
+  static constexpr int vectorsPerPass = 2;
 
   // Up to here n is at most 2047.
   static Mask4 screen(Float4 x) { return magnitudeAbove(x, 0x1.62cep6f); }  // 88.7011719

@@ -4,6 +4,7 @@
 #include "explog/constants.h"
 #include "explog/exp_step64.h"
 #include "frame/block_kernel.h"
+#include "frame/in_stages.h"
 
 namespace lumvm {
 namespace {
@@ -49,7 +50,12 @@ struct ExpHA : Exp<ExpHA, 64> {
 
   static ExpReduction<double> reduce(Double2 x) { return reduceOn(expGrid64, x); }
   static Double2 significand(ExpReduction<double> reduced) { return expSignificand64(reduced); }
-  static Double2 formula(Double2 x) { return rescaled<0>(x); }
+  static ExpReduction<double> firstStage(Double2 x) { return reduce(x); }
+
+  static Double2 secondStage(Double2, ExpReduction<double> reduced) {
+    return significand(reduced) * scaleOf<64, 0>(reduced.n);
+  }
+
   static double ofNaN(double) { return allOnesNaN<double>; }
 };
 
@@ -91,7 +97,7 @@ struct ExpFast : ExpByFractions<ExpFast> {
 }  // namespace
 
 lumStatus LUM_CALL Exp_64f_A53(const double* src, double* dst, int len) {
-  return blockKernel<ExpHA>(src, dst, len);
+  return blockKernel<InStages<ExpHA>>(src, dst, len);
 }
 
 lumStatus LUM_CALL Exp_64f_A50(const double* src, double* dst, int len) {

@@ -7,6 +7,7 @@
 #include "explog/tables/asinh_ln_table.h"
 #include "explog/tables/ln_hi_lo_rcp_table.h"
 #include "frame/block_kernel.h"
+#include "frame/in_stages.h"
 
 namespace lumvm {
 namespace {
@@ -42,8 +43,9 @@ struct AcoshLA {
 
   static Mask2 isNearOne(Double2 x) { return x < 0x1.214855da27286p0; }  // 1.13001
 
-  static Double2 formula(Double2 x) {
-    const Double2 root = sqrt(select(isNearOne(x), x, x * x) - 1.0);
+  static Double2 firstStage(Double2 x) { return sqrt(select(isNearOne(x), x, x * x) - 1.0); }
+
+  static Double2 secondStage(Double2 x, Double2 root) {
     const Double2 farOut = ln(binadeOf(root + x));
     if (!any(isNearOne(x))) return farOut;
     // When rounding down, the root is -0 at x = 1.
@@ -87,7 +89,8 @@ struct AsinhLA {
 
   static Mask2 screen(Double2 x) { return ~((abs(x) >= nearBound) & (abs(x) < hugeBound)); }
 
-  static Double2 formula(Double2 x) { return orSign(ln(abs(x) + sqrt(x * x + 1.0)), signOf(x)); }
+  static Double2 firstStage(Double2 x) { return abs(x) + sqrt(x * x + 1.0); }
+  static Double2 secondStage(Double2 x, Double2 sum) { return orSign(ln(sum), signOf(x)); }
 
   struct Redo {
     static Mask2 screen(Double2 x) { return highWordAtLeast(x, highWord(nearBound)); }
@@ -144,11 +147,11 @@ struct AtanhLA : AtanhKernel<AtanhLA, double> {
 }  // namespace
 
 lumStatus LUM_CALL Acosh_64f_A50(const double* src, double* dst, int len) {
-  return blockKernel<AcoshLA>(src, dst, len);
+  return blockKernel<InStages<AcoshLA>>(src, dst, len);
 }
 
 lumStatus LUM_CALL Asinh_64f_A50(const double* src, double* dst, int len) {
-  return blockKernel<AsinhLA>(src, dst, len);
+  return blockKernel<InStages<AsinhLA>>(src, dst, len);
 }
 
 lumStatus LUM_CALL Atanh_64f_A50(const double* src, double* dst, int len) {

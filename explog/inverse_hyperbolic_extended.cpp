@@ -94,12 +94,13 @@ struct AtanhHA {
   static Both<Extended> stage(double x, double y) {
     const Extended first = abs(Extended{x}) - 1;
     const Extended second = abs(Extended{y}) - 1;
-    const Extended reciprocal = 1 / (first * second);
-    return {-2 * (second * reciprocal) - 1, -2 * (first * reciprocal) - 1};
+    const Extended minusTwoOverBoth = -2 / (first * second);
+    return {second * minusTwoOverBoth - 1, first * minusTwoOverBoth - 1};
   }
 
+  // Halving is exact, so it can wait until after the rounding, and spare the x87 unit a step.
   static double finish(const Extended& quotient, double x) {
-    return orSign(static_cast<double>(0.5L * lnHiLoRcpStep(quotient)), signOf(x));
+    return static_cast<double>(lnHiLoRcpStep(quotient)) * copySign(0.5, x);
   }
 
   static Outcome<double> specialValueRoutine(double x) {

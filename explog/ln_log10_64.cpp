@@ -13,6 +13,7 @@
 #include "explog/tables/log10_table256.h"
 #include "explog/tables/log10_table512.h"
 #include "frame/block_kernel.h"
+#include "frame/in_stages.h"
 #include "frame/mask_kernel.h"
 #include "frame/simd/x87_log.h"
 
@@ -54,15 +55,17 @@ struct LogHA : Base {
   static constexpr int blockSize = 8;
   static constexpr Fallback fallback = Fallback::specialElements;
 
-  // log x = high + (low + uLow)
+  // log x = high + low + uLow + higherTerms(u)
   struct Terms {
-    Double2 high;
-    Double2 low;
+    Double2 high;  // the high parts of n log 2 - log c and of u
+    Double2 low;   // the low part of n log 2 - log c, which is zero only near 1
+    Double2 u;
     Double2 uLow;
-    Mask2 nearOne;  // n log 2 - log c is zero
   };
 
-  static Terms termsOf(Double2 x) {
+  static Mask2 screen(Double2 x) { return notPositiveNormal(x); }
+
+  static Terms firstStage(Double2 x) {
     constexpr double scale = Base::table[0][0];
     const Double2 n = exponentFrom(Base::pivot, x);
     const auto [m, j] = significandOf<9>(x);
@@ -70,23 +73,22 @@ struct LogHA : Base {
     const auto [mHigh, mLow] = cut<Base::leadingBits>(m);
     const Double2 uHigh = mHigh * c - scale;
     const Double2 uLow = mLow * c;
-    const Double2 headLow = n * Base::logOfTwo.low + rowLow;
     return {.high = uHigh + (n * Base::logOfTwo.high + rowHigh),
-            .low = Base::higherTerms(uLow + uHigh) + headLow,
-            .uLow = uLow,
-            .nearOne = headLow == 0.0};
+            .low = n * Base::logOfTwo.low + rowLow,
+            .u = uLow + uHigh,
+            .uLow = uLow};
   }
 
-  // Near 1 the two parts of u may cancel, so there they are added first. Screening afterwards lets
-  // the long chains of a block's vectors start early.
-  static Screened<Double2> formula(Double2 x) {
-    const auto [high, low, uLow, nearOne] = termsOf(x);
-    return {(low + unless(nearOne, uLow)) + (high + where(nearOne, uLow)), notPositiveNormal(x)};
+  // Near 1 the two parts of u may cancel, so there they are added first.
+  static Double2 secondStage(Double2, const Terms& terms) {
+    const auto [high, low, u, uLow] = terms;
+    const Mask2 nearOne = low == 0.0;
+    return ((Base::higherTerms(u) + low) + unless(nearOne, uLow)) + (high + where(nearOne, uLow));
   }
 
   static Double2 subnormal(Double2 x) {
-    const Terms terms = termsOf(x * 0x1p52);
-    return ((terms.low + terms.uLow) - Base::logOfTwoTo52) + terms.high;
+    const auto [high, low, u, uLow] = firstStage(x * 0x1p52);
+    return (((Base::higherTerms(u) + low) + uLow) - Base::logOfTwoTo52) + high;
   }
 
   static Outcome<double> specialValueRoutine(double x) {
@@ -173,11 +175,12 @@ struct Log10LA {
 
   static Mask2 screen(Double2 x) { return notPositiveNormal(x); }
 
-  static Double2 formula(Double2 x) {
+  static RcpLogReduction firstStage(Double2 x) { return reduceRcpLog(x); }
+
+  static Double2 secondStage(Double2, const RcpLogReduction& reduced) {
     constexpr double logOfTwo = 0x1.34413509f79ffp-2;
     constexpr double series[] = {0x1.bcb7b1526e50ep-2, -0x1.bcb7b1526de36p-3, 0x1.287a7636f341ep-3,
                                  -0x1.bcb7d4efbe80bp-4, 0x1.63c65231fbd16p-4};
-    const RcpLogReduction reduced = reduceRcpLog(x);
     const auto [fractionHigh, fractionLow] = cut<27>(reduced.fraction);
     const Double2 r = (fractionHigh * reduced.n - 1.0) + fractionLow * reduced.n;
     const Double2 p = hornerByPairs<1>(r, series) * (r * r) + r * series[0];
@@ -199,7 +202,7 @@ struct Log10LA {
 }  // namespace
 
 lumStatus LUM_CALL Ln_64f_A53(const double* src, double* dst, int len) {
-  return blockKernel<LogHA<LnHABase>>(src, dst, len);
+  return blockKernel<InStages<LogHA<LnHABase>>>(src, dst, len);
 }
 
 lumStatus LUM_CALL Ln_64f_A26(const double* src, double* dst, int len) {
@@ -207,11 +210,11 @@ lumStatus LUM_CALL Ln_64f_A26(const double* src, double* dst, int len) {
 }
 
 lumStatus LUM_CALL Log10_64f_A53(const double* src, double* dst, int len) {
-  return blockKernel<LogHA<Log10HABase>>(src, dst, len);
+  return blockKernel<InStages<LogHA<Log10HABase>>>(src, dst, len);
 }
 
 lumStatus LUM_CALL Log10_64f_A50(const double* src, double* dst, int len) {
-  return maskKernel<Log10LA>(src, dst, len);
+  return maskKernel<InStages<Log10LA>>(src, dst, len);
 }
 
 lumStatus LUM_CALL Log10_64f_A26(const double* src, double* dst, int len) {

@@ -7,6 +7,7 @@
 #include "explog/log_special_values.h"
 #include "explog/rcp_log_step.h"
 #include "explog/tables/rcp_log_table32.h"
+#include "frame/in_stages.h"
 #include "frame/mask_kernel.h"
 
 namespace lumvm {
@@ -95,18 +96,32 @@ struct Log1p64 : Log1p {
   static Mask2 screen(Double2 x) { return beyond(x, 0x1.ffffffffffp1012); }  // 8.77779851e304
 };
 
-template <Double2 ln(Double2, Double2)>
+// 1 + x, with its high part reduced.
+struct ReducedOnePlus {
+  RcpLogReduction high;
+  Double2 low;
+};
+
+template <Double2 ln(const RcpLogReduction&, Double2)>
 struct Log1p64Accurate : Log1p64 {
-  static Double2 formula(Double2 x) {
+  static ReducedOnePlus firstStage(Double2 x) {
     const auto [high, low] = shortOnePlus<10>(x, 0x1p-31);
-    return orSign(ln(high, low), signOf(x));
+    return {reduceRcpLog(high), low};
+  }
+
+  static Double2 secondStage(Double2 x, const ReducedOnePlus& v) {
+    return orSign(ln(v.high, v.low), signOf(x));
   }
 };
 
 struct Log1p64Fast : Log1p64 {
-  static Double2 formula(Double2 x) {
+  static ReducedOnePlus firstStage(Double2 x) {
     const Double2 high = x + 1.0;
-    return rcpLogStepFast(high, restOfOnePlus(x, high));
+    return {reduceRcpLog(high), restOfOnePlus(x, high)};
+  }
+
+  static Double2 secondStage(Double2, const ReducedOnePlus& v) {
+    return rcpLogStepFast(v.high, v.low);
   }
 };
 
@@ -121,15 +136,15 @@ lumStatus LUM_CALL Log1p_32f_A21(const float* src, float* dst, int len) {
 }
 
 lumStatus LUM_CALL Log1p_64f_A53(const double* src, double* dst, int len) {
-  return maskKernel<Log1p64Accurate<rcpLogStepHA>>(src, dst, len);
+  return maskKernel<InStages<Log1p64Accurate<rcpLogStepHA>>>(src, dst, len);
 }
 
 lumStatus LUM_CALL Log1p_64f_A50(const double* src, double* dst, int len) {
-  return maskKernel<Log1p64Accurate<rcpLogStepLA>>(src, dst, len);
+  return maskKernel<InStages<Log1p64Accurate<rcpLogStepLA>>>(src, dst, len);
 }
 
 lumStatus LUM_CALL Log1p_64f_A26(const double* src, double* dst, int len) {
-  return maskKernel<Log1p64Fast>(src, dst, len);
+  return maskKernel<InStages<Log1p64Fast>>(src, dst, len);
 }
 
 }  // namespace lumvm

@@ -57,13 +57,13 @@ inline RcpLogReduction reduceRcpLog(Double2 v) {
 inline Double2 rcpLogCubicTerms(Double2 r) { return hornerOver<0, 1>(r, rcpLogSeries) * (r * r); }
 inline Double2 rcpLogQuinticTerms(Double2 r) { return hornerByPairs(r, rcpLogSeries) * (r * r); }
 
-// ln(v + vLow) for a positive normal v below 2^1013, in each class. HA and LA need an exact r().
+// ln(v + vLow) from the reduction of a positive normal v below 2^1013, in each class. HA and LA
+// need an exact r().
 
-inline Double2 rcpLogStepHA(Double2 v, Double2 vLow) {
+inline Double2 rcpLogStepHA(const RcpLogReduction& reduced, Double2 vLow) {
   // The split that the table's rows cancel.
   constexpr double ln2High = 0x1.62e42fefap-1;
   constexpr double ln2Low = 0x1.cf79abc9ep-40;
-  const RcpLogReduction reduced = reduceRcpLog(v);
   const auto [rowHigh, rowLow] = gather(rcpLogTable, reduced.j);
   const Double2 e = toDouble(reduced.exponent);
   const auto [r, rError] = fastTwoSum(reduced.r(), reduced.scaled(vLow));
@@ -73,14 +73,12 @@ inline Double2 rcpLogStepHA(Double2 v, Double2 vLow) {
   return (sumError + (rcpLogQuinticTerms(r) + low)) + sum;
 }
 
-inline Double2 rcpLogStepLA(Double2 v, Double2 vLow) {
-  const RcpLogReduction reduced = reduceRcpLog(v);
+inline Double2 rcpLogStepLA(const RcpLogReduction& reduced, Double2 vLow) {
   const Double2 r = reduced.scaled(vLow) + reduced.r();
   return ((rcpLogQuinticTerms(r) + r) + reduced.centredRow()) + reduced.centredExponentTerm();
 }
 
-inline Double2 rcpLogStepFast(Double2 v, Double2 vLow) {
-  const RcpLogReduction reduced = reduceRcpLog(v);
+inline Double2 rcpLogStepFast(const RcpLogReduction& reduced, Double2 vLow) {
   const Double2 r = reduced.scaled(vLow) + reduced.r();
   return rcpLogCubicTerms(r) + ((r + reduced.centredRow()) + reduced.centredExponentTerm());
 }

@@ -6,6 +6,7 @@
 #include "explog/tables/tanh_table64_ha.h"
 #include "explog/tables/tanh_table64_la.h"
 #include "frame/block_kernel.h"
+#include "frame/in_stages.h"
 
 namespace lumvm {
 namespace {
@@ -17,11 +18,12 @@ struct Segments {
   double last;
 };
 
-Bits2 segmentOf(Double2 a, Segments segments) {
-  const int shift = fractionBits<double> - std::countr_zero(segments.perOctave);
-  const uint64_t origin = bitsOf(segments.first) - (uint64_t{1} << shift);
+template <class T>
+Vector<BitsOf<T>> segmentOf(Vector<T> a, Segments segments) {
+  const int shift = fractionBits<T> - std::countr_zero(segments.perOctave);
+  const BitsOf<T> origin = bitsOf(T(segments.first)) - (BitsOf<T>{1} << shift);
   // In this order a NaN too is clamped.
-  const Double2 clamped = min(max(a, fromBits(origin)), segments.last);
+  const Vector<T> clamped = min(max(a, fromBits(origin)), T(segments.last));
   return (bitsOf(clamped) - origin) >> shift;
 }
 
@@ -34,13 +36,15 @@ struct Tanh32 {
 
   static Mask4 screen(Float4 x) { return magnitudeAtLeast(x, infinity<float>); }
 
-  static Float4 formula(Float4 x) {
+  static Bits4 firstStage(Float4 x) { return segmentOf(abs(x), segments); }
+
+  static Float4 secondStage(Float4 x, Bits4 segment) {
     // The sign goes in before the rounding to a float, which may be a directed one.
-    const auto tanh = [](Double2 wide) {
-      const Double2 a = abs(wide);
-      return orSign(horner(a, gather(table, segmentOf(a, segments))), signOf(wide));
+    const auto tanh = [](Double2 wide, Bits2 rows) {
+      return orSign(horner(abs(wide), gather(table, rows)), signOf(wide));
     };
-    return inDouble(tanh, x);
+    return narrow(tanh(widenLow(x), Bits2::Native{segment[0], segment[1]}),
+                  tanh(widenHigh(x), Bits2::Native{segment[2], segment[3]}));
   }
 
   static Outcome<float> specialValueRoutine(float x) {
@@ -62,6 +66,7 @@ struct Tanh64LA : Tanh64 {
   static constexpr Fallback fallback = Fallback::specialElements;
   static constexpr int degree = 13;
   static constexpr int centre = 14;  // its column
+  static constexpr int vectorsPerPass = vectorRegisters / 2;
 
   static Double2 formula(Double2 x) {
     const auto c = gather(tanhTable64LA, segmentOf(abs(x), {0.125, 4, 20}));
@@ -79,8 +84,10 @@ struct Tanh64HA : Tanh64 {
   static constexpr int constantLow = 11;  // their columns
   static constexpr int centre = 12;
 
-  static Double2 formula(Double2 x) {
-    const auto c = gather(tanhTable64HA, segmentOf(abs(x), {0.125, 8, 20}));
+  static Bits2 firstStage(Double2 x) { return segmentOf(abs(x), {0.125, 8, 20}); }
+
+  static Double2 secondStage(Double2 x, Bits2 segment) {
+    const auto c = gather(tanhTable64HA, segment);
     const Double2 t = abs(x) - c[centre];
     const TwoPart<Double2> slope = twoSum(hornerOver<2, degree>(t, c) * t, c[1]);
 
@@ -98,19 +105,19 @@ struct Tanh64HA : Tanh64 {
 }  // namespace
 
 lumStatus LUM_CALL Tanh_32f_A24(const float* src, float* dst, int len) {
-  return blockKernel<Tanh32<tanhTable32HA, Segments{0.125, 4, 10}>>(src, dst, len);
+  return blockKernel<InStages<Tanh32<tanhTable32HA, Segments{0.125, 4, 10}>>>(src, dst, len);
 }
 
 lumStatus LUM_CALL Tanh_32f_A21(const float* src, float* dst, int len) {
-  return blockKernel<Tanh32<tanhTable32LA, Segments{0.03125, 16, 10}>>(src, dst, len);
+  return blockKernel<InStages<Tanh32<tanhTable32LA, Segments{0.03125, 16, 10}>>>(src, dst, len);
 }
 
 lumStatus LUM_CALL Tanh_32f_A11(const float* src, float* dst, int len) {
-  return blockKernel<Tanh32<tanhTable32Fast, Segments{0.03125, 16, 10}>>(src, dst, len);
+  return blockKernel<InStages<Tanh32<tanhTable32Fast, Segments{0.03125, 16, 10}>>>(src, dst, len);
 }
 
 lumStatus LUM_CALL Tanh_64f_A53(const double* src, double* dst, int len) {
-  return blockKernel<Tanh64HA>(src, dst, len);
+  return blockKernel<InStages<Tanh64HA>>(src, dst, len);
 }
 
 lumStatus LUM_CALL Tanh_64f_A50(const double* src, double* dst, int len) {
