@@ -1,5 +1,6 @@
 // sin x and cos x in single precision: a reduction by pi and an odd polynomial (see
 // half_turn_step.h). HA computes both in double precision.
+#include "frame/in_stages.h"
 #include "trig/circular32.h"
 #include "trig/half_turn_step.h"
 
@@ -29,6 +30,7 @@ struct Sin : Circular32 {
 
 struct SinHA : Sin {
   static constexpr char nameText[] = "sSin_HA";
+  static constexpr int vectorsPerPass = vectorRegisters / 2;
 
   static Float4 formula(Float4 x) { return sineInDouble(x, halfTurnsOfSine(x)); }
 };
@@ -37,8 +39,11 @@ struct SinLA : Sin {
   static constexpr Guard guard{Sse::masked, X87::extended, Rounding::nearest};
   static constexpr char nameText[] = "sSin_LA";
 
-  static Float4 formula(Float4 x) {
-    const Float4 r = signedRemainder(abs(x), halfTurnsOfSine(abs(x)), piInFourFloats);
+  static Float4 firstStage(Float4 x) {
+    return signedRemainder(abs(x), halfTurnsOfSine(abs(x)), piInFourFloats);
+  }
+
+  static Float4 secondStage(Float4 x, Float4 r) {
     return flipSign(sinePolynomial(r, sineLA), signOf(x));
   }
 };
@@ -62,6 +67,7 @@ struct Cos : Circular32 {
 
 struct CosHA : Cos {
   static constexpr char nameText[] = "sCos_HA";
+  static constexpr int vectorsPerPass = vectorRegisters / 2;
 
   static Float4 formula(Float4 x) { return sineInDouble(x, halfTurnsOfCosine(x)); }
 };
@@ -69,9 +75,11 @@ struct CosHA : Cos {
 struct CosLA : Cos {
   static constexpr char nameText[] = "sCos_LA";
 
-  static Float4 formula(Float4 x) {
-    return sinePolynomial(signedRemainder(x, halfTurnsOfCosine(x), piInFourFloats), sineLA);
+  static Float4 firstStage(Float4 x) {
+    return signedRemainder(x, halfTurnsOfCosine(x), piInFourFloats);
   }
+
+  static Float4 secondStage(Float4, Float4 r) { return sinePolynomial(r, sineLA); }
 };
 
 struct CosFast : Cos {
@@ -90,7 +98,7 @@ lumStatus LUM_CALL Sin_32f_A24(const float* src, float* dst, int len) {
 }
 
 lumStatus LUM_CALL Sin_32f_A21(const float* src, float* dst, int len) {
-  return blockKernel<SinLA>(src, dst, len);
+  return blockKernel<InStages<SinLA>>(src, dst, len);
 }
 
 lumStatus LUM_CALL Sin_32f_A11(const float* src, float* dst, int len) {
@@ -102,7 +110,7 @@ lumStatus LUM_CALL Cos_32f_A24(const float* src, float* dst, int len) {
 }
 
 lumStatus LUM_CALL Cos_32f_A21(const float* src, float* dst, int len) {
-  return blockKernel<CosLA>(src, dst, len);
+  return blockKernel<InStages<CosLA>>(src, dst, len);
 }
 
 lumStatus LUM_CALL Cos_32f_A11(const float* src, float* dst, int len) {

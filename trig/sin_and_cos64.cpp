@@ -1,6 +1,7 @@
 // sin x and cos x in double precision. HA takes the table step for pi/64. LA and Fast reduce by pi
 // (see half_turn_step.h); in LA a block with a large argument is reduced modulo 2 pi in fixed point
 // instead, and takes the table step for pi/256.
+#include "frame/in_stages.h"
 #include "trig/circular64.h"
 
 namespace lumvm {
@@ -45,8 +46,11 @@ template <const auto& piParts, const auto& coefficients>
 struct SinByHalfTurns {
   static Mask2 screen(Double2 x) { return abs(x) > halfTurnBoundOfSine; }
 
-  static Double2 formula(Double2 x) {
-    const Double2 r = signedRemainder(abs(x), halfTurnsOfSine(abs(x)), piParts);
+  static Double2 firstStage(Double2 x) {
+    return signedRemainder(abs(x), halfTurnsOfSine(abs(x)), piParts);
+  }
+
+  static Double2 secondStage(Double2 x, Double2 r) {
     return flipSign(sinePolynomial(r, coefficients), signOf(x));
   }
 };
@@ -55,9 +59,8 @@ template <const auto& piParts, const auto& coefficients>
 struct CosByHalfTurns {
   static Mask2 screen(Double2 x) { return abs(x + halfPi<double>) > halfTurnBoundOfCosine; }
 
-  static Double2 formula(Double2 x) {
-    return sinePolynomial(signedRemainder(x, halfTurnsOfCosine(x), piParts), coefficients);
-  }
+  static Double2 firstStage(Double2 x) { return signedRemainder(x, halfTurnsOfCosine(x), piParts); }
+  static Double2 secondStage(Double2, Double2 r) { return sinePolynomial(r, coefficients); }
 };
 
 constexpr double sineLA[] = {-0x1.55555555554a8p-3, 0x1.111111110a573p-7,   -0x1.a01a019a659ddp-13,
@@ -87,11 +90,11 @@ lumStatus LUM_CALL Sin_64f_A53(const double* src, double* dst, int len) {
 }
 
 lumStatus LUM_CALL Sin_64f_A50(const double* src, double* dst, int len) {
-  return blockKernel<SinLA>(src, dst, len);
+  return blockKernel<InStages<SinLA>>(src, dst, len);
 }
 
 lumStatus LUM_CALL Sin_64f_A26(const double* src, double* dst, int len) {
-  return maskKernel<SinFast>(src, dst, len);
+  return maskKernel<InStages<SinFast>>(src, dst, len);
 }
 
 lumStatus LUM_CALL Cos_64f_A53(const double* src, double* dst, int len) {
@@ -99,11 +102,11 @@ lumStatus LUM_CALL Cos_64f_A53(const double* src, double* dst, int len) {
 }
 
 lumStatus LUM_CALL Cos_64f_A50(const double* src, double* dst, int len) {
-  return blockKernel<CosLA>(src, dst, len);
+  return blockKernel<InStages<CosLA>>(src, dst, len);
 }
 
 lumStatus LUM_CALL Cos_64f_A26(const double* src, double* dst, int len) {
-  return maskKernel<CosFast>(src, dst, len);
+  return maskKernel<InStages<CosFast>>(src, dst, len);
 }
 
 }  // namespace lumvm

@@ -17,6 +17,7 @@ struct SinCosHA : SinCos {
 
 struct SinCosLA : SinCos {
   static constexpr char nameText[] = "sSinCos_LA";
+  static constexpr int vectorsPerPass = vectorRegisters / 2;
 
   static Both<Float4> formula(Float4 x) { return sinCosStep32(x); }
 };

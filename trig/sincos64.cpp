@@ -30,6 +30,7 @@ struct SinCosHAIntoOneArray : SinCosHA {
 
 struct SinCosLA : CircularWithCallout64<4, highWord(quarterTurnBound)> {
   static constexpr char nameText[] = "dSinCos_LA";
+  static constexpr int vectorsPerPass = vectorRegisters / 2;
 
   // sin r / r and cos r as polynomials in r^2.
   static constexpr double sine[] = {1.0,

@@ -42,6 +42,7 @@ struct TanHA : Tan {
 
 struct TanLA : Tan {
   static constexpr char nameText[] = "sTan_LA";
+  static constexpr int vectorsPerPass = vectorRegisters / 2;
 
   static Float4 formula(Float4 x) {
     const Multiple<Float4> quadrant = nearestMultiple(abs(x), twoOverPi<float>);

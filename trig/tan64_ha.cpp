@@ -1,22 +1,13 @@
-// tan x in double precision. With x = k pi/2 + r, tan r is a quotient N/D of degrees 7 and 6 (Fast:
-// 5 and 4); for an odd k the result is -D/N. HA keeps r in two parts, and finishes in extended
+// tan x in double precision, HA. With x = k pi/2 + r, tan r is a quotient N/D; for an odd k the
+// result is -D/N. The remainder is kept in two parts, and the quotient is finished in extended
 // precision with one division for two elements.
 #include "frame/pair_kernel.h"
 #include "frame/simd/extended.h"
 #include "trig/circular64.h"
+#include "trig/tan_quotient64.h"
 
 namespace lumvm {
 namespace {
-
-// N / r and D as polynomials in r^2.
-constexpr double numerator[] = {1.0, -0x1.06b97bf03648ap-3, 0x1.6fc6fe2982a7bp-9,
-                                -0x1.f637dea7c0b2cp-18};
-constexpr double denominator[] = {1.0, -0x1.d8b2134d70767p-2, 0x1.7e7b68d9a55f3p-6,
-                                  -0x1.b525b10d0a168p-13};
-constexpr double numeratorFast[] = {0x1.27e949512aa02p0, -0x1.079ff5bf6a4dfp-3,
-                                    0x1.45c936ed9193ap-10};
-constexpr double denominatorFast[] = {0x1.27e949510e8dep0, -0x1.072e2e400ec37p-1,
-                                      0x1.2e825cc67d22p-6};
 
 struct TanHA {
   static constexpr Guard guard{Sse::masked, X87::extended, Rounding::nearest};
@@ -48,15 +39,15 @@ struct TanHA {
     const Bits2 sign = quadrant.signIfOdd() ^ signOf(x);
     return {quadrant.bits,
             {flipSign(r.high, sign), flipSign(r.low, sign)},
-            hornerOver<2, 3>(z, numerator) * z,
-            hornerOver<2, 3>(z, denominator) * z};
+            hornerOver<2, 3>(z, tanNumerator64) * z,
+            hornerOver<2, 3>(z, tanDenominator64) * z};
   }
 
   static Quotient quotient(const Reduced& x, int lane) {
     const Extended r = Extended{x.r.high[lane]} + x.r.low[lane];
     const Extended z = r * r;
-    const Extended n = r * (1 + z * (Extended{x.numeratorTail[lane]} + numerator[1]));
-    const Extended d = 1 + z * (Extended{x.denominatorTail[lane]} + denominator[1]);
+    const Extended n = r * (1 + z * (Extended{x.numeratorTail[lane]} + tanNumerator64[1]));
+    const Extended d = 1 + z * (Extended{x.denominatorTail[lane]} + tanDenominator64[1]);
     const bool odd = x.k[lane] & 1;
     return {odd ? d : n, odd ? n : d};
   }
@@ -79,37 +70,10 @@ struct TanHA {
   static Outcome<double> specialValueRoutine(double x) { return tanCallout(x); }
 };
 
-template <const auto& halfPiParts, const auto& n, const auto& d>
-struct TanInDouble : CircularWithCallout64<2, highWord(quarterTurnBound)> {
-  static constexpr char nameText[] = "dTan_LA";
-
-  // Every step is symmetric in x and keeps a -0, so its sign needs no handling.
-  static Double2 formula(Double2 x) {
-    const Multiple<Double2> quadrant = nearestMultiple(x, twoOverPi<double>);
-    const Double2 r = subtractMultiple(x, quadrant.k, halfPiParts);
-    const Double2 z = r * r;
-    const auto [top, bottom] = exchangeWhere(quadrant.isOdd(), horner(z, n) * r, horner(z, d));
-    return flipSign(top / bottom, quadrant.signIfOdd());
-  }
-
-  static Outcome<double> specialValueRoutine(double x) { return tanCallout(x); }
-};
-
-using TanLA = TanInDouble<halfPiInFourDoubles, numerator, denominator>;
-using TanFast = TanInDouble<halfPiInThreeDoubles, numeratorFast, denominatorFast>;
-
 }  // namespace
 
 lumStatus LUM_CALL Tan_64f_A53(const double* src, double* dst, int len) {
   return pairKernel<TanHA>(src, dst, len);
-}
-
-lumStatus LUM_CALL Tan_64f_A50(const double* src, double* dst, int len) {
-  return blockKernel<TanLA>(src, dst, len);
-}
-
-lumStatus LUM_CALL Tan_64f_A26(const double* src, double* dst, int len) {
-  return blockKernel<TanFast>(src, dst, len);
 }
 
 }  // namespace lumvm
