@@ -15,6 +15,7 @@
 #include "frame/block_kernel.h"
 #include "frame/in_stages.h"
 #include "frame/mask_kernel.h"
+#include "frame/moderate.h"
 #include "frame/simd/x87_log.h"
 
 namespace lumvm {
@@ -63,6 +64,7 @@ struct LogHA : Base {
     Double2 uLow;
   };
 
+  static bool surelyOrdinary(const auto& x) { return allModerateAndPositive(x); }
   static Mask2 screen(Double2 x) { return notPositiveNormal(x); }
 
   static Terms firstStage(Double2 x) {
@@ -135,6 +137,7 @@ struct LogFast : Base {
   static constexpr int blockSize = 4;
   static constexpr Fallback fallback = Fallback::specialElements;
 
+  static bool surelyOrdinary(const auto& x) { return allModerateAndPositive(x); }
   static Mask2 screen(Double2 x) { return notPositiveNormal(x); }
 
   static Double2 formula(Double2 x) {
