@@ -27,7 +27,7 @@ void checkEveryPath(const EntryPoint& entry, const std::vector<Batch>& batches) 
 void checkUnder(Mode mode, const char* setting, const EntryPoint& entry,
                 const std::vector<Batch>& batches) {
   const Signature& signature = entry.signature;
-  const long double normal = signature.single() ? 0x1p-126L : 0x1p-1022L;
+  const long double normal = precisionOf(signature.single()).smallestNormal;
   const long double top = signature.single() ? 0x1p128L : 0x1p1024L;
   Worst worst(entry);
   for (const auto& [inputs, exact] : batches) {

@@ -26,7 +26,7 @@ void expectSameResultsWithoutWarning(const Record& record) {
   EXPECT_EQ(record.kernelFast(a, nullptr, fast, len), lumErrNullPointer);
 }
 
-TEST(ComplexSum, FastKernelsGiveTheSameResultsWithoutWarning) {
+TEST(ComplexArithmetic, FastSumsGiveTheSameResultsWithoutWarning) {
   using lumvm::funcDescriptorTable;
   expectSameResultsWithoutWarning<Complex32f>(funcDescriptorTable.Add_32fc);
   expectSameResultsWithoutWarning<Complex32f>(funcDescriptorTable.Sub_32fc);

@@ -6,7 +6,7 @@
 namespace rig {
 namespace {
 
-TEST(ComplexLoop, LeavesTheFlagsOfItsResults) {
+TEST(ComplexLoops, LeaveTheFlagsOfTheirResults) {
   constexpr std::uint32_t zeroDivide = 0x04, overflow = 0x08, underflow = 0x10, errorFlags = 0x1f;
   const struct {
     const char* name;

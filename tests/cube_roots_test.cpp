@@ -1,3 +1,4 @@
+// The results of the cube roots beside a special element.
 #include <gtest/gtest.h>
 
 #include <bit>

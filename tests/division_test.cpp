@@ -7,7 +7,7 @@ namespace rig {
 namespace {
 
 // A zero sends its whole group one by one, and leaves the next group to the shared division.
-TEST(SharedDivision, ZeroAffectsOnlyItsOwnGroup) {
+TEST(Division, ZeroAffectsOnlyItsOwnGroup) {
   const auto outputs = [](const std::vector<Values>& inputs) {
     return observe("lumsInv_64f_A50", inputs).outputs;
   };

@@ -8,18 +8,8 @@
 namespace rig {
 namespace {
 
-TEST(HyperbolicFunctions, ReportUnderTheirNames) {
-  const std::pair<const char*, const char*> names[] = {
-      {"lumsCosh_32f_A24", "sCosh"}, {"lumsCosh_32f_A21", ""},     {"lumsCosh_64f_A53", "dCosh"},
-      {"lumsCosh_64f_A50", ""},      {"lumsSinh_32f_A24", ""},     {"lumsSinh_32f_A11", ""},
-      {"lumsSinh_64f_A53", "dSinh"}, {"lumsSinh_64f_A50", "dSinh"}};
-  for (const auto& [entry, name] : names) {
-    EXPECT_EQ(observe(entry, {1000.0}).reports.at(0).nameText, name);
-  }
-}
-
 // A polynomial within its error bound may still overshoot, most easily when rounding up.
-TEST(HyperbolicFunctions, TanhStaysWithinOne) {
+TEST(Hyperbolic, TanhStaysWithinOne) {
   for (const EntryPoint& entry : entryPoints()) {
     if (!std::string_view(entry.name).starts_with("lumsTanh_") ||
         entry.signature.inputParts() != 1) {

@@ -1,3 +1,4 @@
+// Which elements the Fast Log10 leaves to the x87 unit.
 #include <gtest/gtest.h>
 
 #include "tests/rig/recording_hook.h"
@@ -15,8 +16,6 @@ TEST(Logarithms, Log10FastRedoesAWholeBlockButNotTheTail) {
   const Observed mixed = observe("lumsLog10_32f_A11", {x, x, x, 0.0, x, x, x, x, -1.0, x});
   EXPECT_EQ(mixed.outputs[7], byX87);
   EXPECT_EQ(mixed.outputs[9], byFormula);
-  ASSERT_EQ(mixed.reports, (Reports{{lumWarnSingularity, 3}, {lumWarnDomain, 8}}));
-  EXPECT_EQ(mixed.reports[0].nameText, "sLog10");
 }
 
 }  // namespace

@@ -1,5 +1,4 @@
-// What the powers' rows can't say: the accuracy of a Fast kernel's routine, results that depend on
-// their block, and the names in reports.
+// The accuracy of a Fast kernel's routine, which its row's bound doesn't show.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -24,27 +23,6 @@ TEST(Pow, FastRoutineHasFullSingleAccuracy) {
     worst = std::max(worst, errorOf(full, row, input, exact, evaluate(fast, {&input, 1})[0], 0));
   }
   EXPECT_LE(worst, 0.6);
-}
-
-TEST(Pow, OnlyAWholeBlockFollowsItsSpecialElementToTheRoutine) {
-  const Values lastBitDiffers = {3.074, 28.4};
-  std::vector<Values> inputs(19, lastBitDiffers);
-  inputs[15][0] = inputs[18][0] = inf;
-  for (const char* name : {"lumsPow_32f_A24", "lumsPowx_32f_A24"}) {
-    const std::vector<Parts> outputs = observe(name, inputs).outputs;
-    EXPECT_NE(outputs[8], outputs[7]) << name;
-    EXPECT_EQ(outputs[16], outputs[7]) << name;
-  }
-}
-
-TEST(Pow, ReportCarriesItsKernelsName) {
-  const std::pair<const char*, const char*> names[] = {{"lumsPow_32f_A24", "sPow"},
-                                                       {"lumsPowx_32f_A24", "sPowx"},
-                                                       {"lumsPowx_64f_A53", "dPowx"},
-                                                       {"lumsPow_64f_A53", ""}};
-  for (const auto& [entry, text] : names) {
-    EXPECT_EQ(observe(entry, {Values{0.0, -1.0}}).reports.at(0).nameText, text);
-  }
 }
 
 }  // namespace

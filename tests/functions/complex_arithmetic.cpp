@@ -1,3 +1,4 @@
+// The complex Add, Sub, Mul, MulByConj and Div.
 #include <cmath>
 
 #include "tests/rig/function_table.h"
@@ -5,37 +6,20 @@
 namespace rig {
 namespace {
 
-constexpr unsigned full = HA | LA;
 constexpr Bounds nearlyRounded{.ha = 0.501, .la = 0.501};
 const Values undefined = {anyNaN, anyNaN};
 
-struct Precision {
-  bool single;
-  double largest;
-  double smallestNormal;
-  // The range of the Fast products.
-  double fastLow, fastHigh;
-};
-
-constexpr Precision floats{true, largest32, 0x1p-126, 0x1p-112, 0x1p125};
-constexpr Precision doubles{false, largest64, 0x1p-1022, 0x1p-994, 0x1p1021};
-
-std::vector<Case> operator+(std::vector<Case> cases, const std::vector<Case>& more) {
-  cases.insert(cases.end(), more.begin(), more.end());
-  return cases;
-}
-
 // The same cases for a twin function, with the parts of the second operand from `first` on negated.
-std::vector<Case> negatedFrom(int first, std::vector<Case> cases) {
+Cases negatedFrom(int first, Cases cases) {
   for (Case& c : cases) {
     for (int k = first; k < 4; ++k) c.input[k].number = -c.input[k].number;
   }
   return cases;
 }
 
-// Sums and differences.
+// ---- Sums and differences
 
-std::vector<Case> addCases(Precision p) {
+Cases addCases(const Precision& p) {
   const double big = p.largest;
   return {{{big, 1, big, 1}, {inf, 2}, lumWarnOverflow},
           {{0.0, -big, 1, -big}, {1, -inf}, lumWarnOverflow},
@@ -46,7 +30,7 @@ std::vector<Case> addCases(Precision p) {
           {{-0.0, 1, -0.0, -1}, {-0.0, 0.0}}};
 }
 
-Row sum(Reference reference, std::vector<Case> cases) {
+Row sumRow(Reference reference, const Cases& cases) {
   return {.reference = reference,
           .ordinary = uniform(-100, 100),
           .regions = {eitherSign(around(1))},
@@ -54,7 +38,7 @@ Row sum(Reference reference, std::vector<Case> cases) {
           .cases = cases};
 }
 
-// Products and quotients.
+// ---- Products and quotients
 
 // Operands of the given sizes for which one part of the result cancels, by up to twice the
 // precision: (x + d)(x - d) is very near x x.
@@ -74,50 +58,52 @@ Region cancelling(Draw sizeOfA, Draw sizeOfB) {
   });
 }
 
-std::vector<Region> productRegions(Precision p) {
+Regions productRegions(const Precision& p) {
   const Draw anySize = binades(p.smallestNormal, p.largest / 4);
   const double root = std::sqrt(p.smallestNormal);
   // The squares of the small lie around the subnormals, and those of the large around overflow.
   const Draw small = eitherSign(binades(root * 0x1p-30, root * 0x1p5));
   const Draw large = eitherSign(binades(0x1p-3 / root, 0x1p30 / root));
-  std::vector<Region> regions = {cancelling(constant(1), constant(1)),
-                                 cancelling(anySize, anySize),
-                                 small,
-                                 large,
-                                 {small, small, large, large},
-                                 {large, large, small, small},
-                                 oneOf({constant(0), anyFinite(), uniform(-2, 2)})};
+  Regions regions = {cancelling(constant(1), constant(1)),
+                     cancelling(anySize, anySize),
+                     small,
+                     large,
+                     {small, small, large, large},
+                     {large, large, small, small},
+                     oneOf({constant(0), anyFinite(), uniform(-2, 2)})};
   if (!p.single) {
     // The ends of the vector formulas' range.
     const Draw lowest = binades(0x1p-461, 0x1p-455);
     const Draw highest = oneOf({binades(0x1p440, 0x1p473), binades(0x1p509, 0x1p512)});
-    regions.insert(regions.end(), {cancelling(lowest, lowest), cancelling(lowest, highest),
-                                   cancelling(highest, highest)});
+    regions = regions + Regions{cancelling(lowest, lowest), cancelling(lowest, highest),
+                                cancelling(highest, highest)};
   }
   return regions;
 }
 
 long double modulus(double re, double im) { return hypotl(re, im); }
 
-bool inFastRange(Precision p, long double x) {
-  return x == 0 || (x >= p.fastLow && x <= p.fastHigh);
+double fastRangeEnd(const Precision& p) { return p.single ? 0x1p125 : 0x1p1021; }
+
+bool inFastRange(const Precision& p, long double x) {
+  return x == 0 || (x >= (p.single ? 0x1p-112 : 0x1p-994) && x <= fastRangeEnd(p));
 }
 
-std::vector<Case> mulCases(Precision p) {
+Cases mulCases(const Precision& p) {
   const double big = p.largest;
   return {{{1, 2, 3, 4}, {-5, 10}},
           {{0.0, 1, 1, 1}, {-1, 1}},
           {{-0.0, 0.0, 1, 1}, {-0.0, 0.0}},
           {{3, 3, 5, 5}, {0.0, 30}},
-          {{big, big, 2, 0.0}, {inf, inf}, lumWarnOverflow, full},
-          {{big, big, 1, -1}, {inf, 0.0}, lumWarnOverflow, full},
-          {{-big, -big, 1e10, 1e10}, {0.0, -inf}, lumWarnOverflow, full},
+          {{big, big, 2, 0.0}, {inf, inf}, lumWarnOverflow, HA | LA},
+          {{big, big, 1, -1}, {inf, 0.0}, lumWarnOverflow, HA | LA},
+          {{-big, -big, 1e10, 1e10}, {0.0, -inf}, lumWarnOverflow, HA | LA},
           {{big, big, 1e10, 1e10}, {anyNaN, inf}, lumOk, Fast},
           // Infinities and NaNs.
           {{inf, 0.0, 0.0, 1}, {anyNaN, inf}},
           {{inf, 1, 2, 0.0}, {inf, anyNaN}},
-          {{inf, anyNaN, 1, 0.0}, {inf, anyNaN}, lumOk, full},
-          {{inf, inf, inf, anyNaN}, {inf, inf}, lumOk, full},
+          {{inf, anyNaN, 1, 0.0}, {inf, anyNaN}, lumOk, HA | LA},
+          {{inf, inf, inf, anyNaN}, {inf, inf}, lumOk, HA | LA},
           {{inf, inf, inf, anyNaN}, undefined, lumOk, Fast},
           {{-inf, 2, 3, -4}, {-inf, inf}},
           {{2, -3, 0.0, -inf}, {-inf, -inf}},
@@ -126,21 +112,23 @@ std::vector<Case> mulCases(Precision p) {
           {{1, 1, anyNaN, 0.0}, undefined}};
 }
 
-std::vector<Case> mulCases64() {
+Cases mulCases64() {
   const double x = 1 + 0x1p-26, y = 1 + 0x1p-27;  // x y lies halfway between two doubles
   const double even = 1 + 0x3p-27, odd = even + 0x1p-52, tiny = 0x1p-500;
   return mulCases(doubles) +
-         std::vector<Case>{
-             {{x, -0x1p-60, y, 1}, {odd, accurate}, lumOk, full},
-             // A scaled sum leaves out a product that is 80 binades below the other.
-             {{x * tiny, -0x1p-579, y, 1}, {odd * tiny, accurate}, lumOk, full},
-             {{x * tiny, -0x1p-580, y, 1}, {even * tiny, accurate}, lumOk, full},
-             {{1e-160, 1e-160, 1e-150, 1e-150}, {0.0, 2e-310}, lumOk, full},
-             {{1e-160, 3e-170, 1e-150, 1e-150}, {9.999999997e-311, 1.0000000003e-310}, lumOk, full},
-             {{-1e-300, 1e-300, 1e-300, 2e-300}, {-0.0, -0.0}, lumOk, full}};
+         Cases{{{x, -0x1p-60, y, 1}, {odd, accurate}, lumOk, HA | LA},
+               // A scaled sum leaves out a product that is 80 binades below the other.
+               {{x * tiny, -0x1p-579, y, 1}, {odd * tiny, accurate}, lumOk, HA | LA},
+               {{x * tiny, -0x1p-580, y, 1}, {even * tiny, accurate}, lumOk, HA | LA},
+               {{1e-160, 1e-160, 1e-150, 1e-150}, {0.0, 2e-310}, lumOk, HA | LA},
+               {{1e-160, 3e-170, 1e-150, 1e-150},
+                {9.999999997e-311, 1.0000000003e-310},
+                lumOk,
+                HA | LA},
+               {{-1e-300, 1e-300, 1e-300, 2e-300}, {-0.0, -0.0}, lumOk, HA | LA}};
 }
 
-Row product(Precision p, Reference reference, std::vector<Case> cases) {
+Row productRow(const Precision& p, Reference reference, const Cases& cases) {
   return {.reference = reference,
           .ordinary = uniform(-100, 100),
           .regions = productRegions(p),
@@ -150,8 +138,10 @@ Row product(Precision p, Reference reference, std::vector<Case> cases) {
                 const long double size = modulus(z[0], z[1]) * modulus(z[2], z[3]);
                 return accuracy != Fast || inFastRange(p, size) ? 1 : unclaimed;
               },
-          .limits = p.single ? "A11 holds for |src1| |src2| from 2^-112 to 2^125."
-                             : "A26 holds for |src1| |src2| from 2^-994 to 2^1021.",
+          .limits = p.single ? "A11 meets its bound only where |src1| |src2| is zero or lies "
+                               "between 2^-112 and 2^125."
+                             : "A26 meets its bound only where |src1| |src2| is zero or lies "
+                               "between 2^-994 and 2^1021.",
           .againstModulus = Fast,
           .cases = cases};
 }
@@ -169,10 +159,10 @@ Exact timesConjOver(const Point& z, mpfr_ptr divisor) {
           sumOfProducts(z[1], z[2], -z[0], z[3], divisor)};
 }
 
-Exact timesConj(const Point& z) { return timesConjOver(z, Big(1)); }
-Exact times(const Point& z) { return timesConj({z[0], z[1], z[2], -z[3]}); }
+Exact exactMulByConj(const Point& z) { return timesConjOver(z, Big(1)); }
+Exact exactMul(const Point& z) { return exactMulByConj({z[0], z[1], z[2], -z[3]}); }
 
-Exact over(const Point& z) {
+Exact exactDiv(const Point& z) {
   if (z[2] == 0 && z[3] == 0)
     return {z[0] * std::copysign(inf, z[2]), z[1] * std::copysign(inf, z[2])};
   Big re(z[2]), im(z[3]), square(0, 128);
@@ -180,79 +170,81 @@ Exact over(const Point& z) {
   return timesConjOver(z, square);
 }
 
-std::vector<Case> divCases(Precision p) {
+Cases divCases(const Precision& p) {
   const double big = p.largest, subnormal = p.smallestNormal / 128;
-  return {{{1, 2, 3, 4}, {0.44, 0.08}, lumOk, full},
-          {{-6, 0.0, -3, 0.0}, {2, 0.0}, lumOk, full},
-          {{6, 0.0, -3, 0.0}, {-2, -0.0}, lumOk, full},
-          {{3, 3, 1, 1}, {3, 0.0}, lumOk, full},
-          {{big, big, 0.5, 0.5}, {inf, 0.0}, lumWarnOverflow, full},
-          {{big, big, 1e-5, 0.0}, {inf, inf}, lumWarnOverflow, full},
+  return {{{1, 2, 3, 4}, {0.44, 0.08}, lumOk, HA | LA},
+          {{-6, 0.0, -3, 0.0}, {2, 0.0}, lumOk, HA | LA},
+          {{6, 0.0, -3, 0.0}, {-2, -0.0}, lumOk, HA | LA},
+          {{3, 3, 1, 1}, {3, 0.0}, lumOk, HA | LA},
+          {{big, big, 0.5, 0.5}, {inf, 0.0}, lumWarnOverflow, HA | LA},
+          {{big, big, 1e-5, 0.0}, {inf, inf}, lumWarnOverflow, HA | LA},
           {{big, big, 1e-5, 0.0}, {inf, inf}, lumOk, Fast},
-          {{1, 2, subnormal, subnormal}, {inf, accurate}, lumWarnOverflow, full},
-          {{big, subnormal, subnormal, big}, {0.0, -1}, lumOk, full},
+          {{1, 2, subnormal, subnormal}, {inf, accurate}, lumWarnOverflow, HA | LA},
+          {{big, subnormal, subnormal, big}, {0.0, -1}, lumOk, HA | LA},
           // Zero divisors.
-          {{1, 1, 0.0, 0.0}, {inf, inf}, lumOk, full},
+          {{1, 1, 0.0, 0.0}, {inf, inf}, lumOk, HA | LA},
           {{1, 1, 0.0, 0.0}, undefined, lumOk, Fast},
-          {{-2, 0.0, -0.0, 0.0}, {inf, anyNaN}, lumOk, full},
-          {{1.5, -2.5, 0.0, -0.0}, {inf, -inf}, lumOk, full},
-          {{inf, anyNaN, 0.0, 0.0}, {inf, anyNaN}, lumOk, full},
+          {{-2, 0.0, -0.0, 0.0}, {inf, anyNaN}, lumOk, HA | LA},
+          {{1.5, -2.5, 0.0, -0.0}, {inf, -inf}, lumOk, HA | LA},
+          {{inf, anyNaN, 0.0, 0.0}, {inf, anyNaN}, lumOk, HA | LA},
           {{0.0, 0.0, 0.0, 0.0}, undefined},
           {{1.5, anyNaN, 0.0, 0.0}, undefined},
           // Infinities and NaNs.
           {{inf, 1, 2, 3}, {inf, -inf}},
-          {{inf, anyNaN, 1, 1}, {inf, -inf}, lumOk, full},
-          {{inf, inf, 1.5, -2.5}, {-inf, inf}, lumOk, full},
-          {{1, 1, inf, 2}, {0.0, 0.0}, lumOk, full},
-          {{-1, 1, inf, -inf}, {-0.0, 0.0}, lumOk, full},
-          {{big, big, inf, inf}, {0.0, 0.0}, lumOk, full},
-          {{big, 1, inf, inf}, {0.0, -0.0}, lumOk, full, roundingUp},
+          {{inf, anyNaN, 1, 1}, {inf, -inf}, lumOk, HA | LA},
+          {{inf, inf, 1.5, -2.5}, {-inf, inf}, lumOk, HA | LA},
+          {{1, 1, inf, 2}, {0.0, 0.0}, lumOk, HA | LA},
+          {{-1, 1, inf, -inf}, {-0.0, 0.0}, lumOk, HA | LA},
+          {{big, big, inf, inf}, {0.0, 0.0}, lumOk, HA | LA},
+          {{big, 1, inf, inf}, {0.0, -0.0}, lumOk, HA | LA, roundingUp},
           {{inf, 1, inf, 1}, undefined},
           {{1, 1, anyNaN, 1}, undefined}};
 }
 
-std::vector<Case> divCases64() {
+Cases divCases64() {
   const double x = 1 + 0x1p-52, tiny = 0x1p-500;
   return divCases(doubles) +
-         std::vector<Case>{
-             // 2^-80 below a midpoint, and on it once the scaled path has left out b.im^2.
-             {{x, 0x1p-13, 1, 0x1p-40}, {x, accurate}, lumOk, full},
-             {{x * tiny, 0x1p-513, 1, 0x1p-40}, {(x + 0x1p-52) * tiny, accurate}, lumOk, full},
-             {{1e-300, 1e-300, 1e10, 1e10}, {1e-310, 0.0}, lumOk, full},
-             {{1e300, 1e300, 1e-300, 1e-300}, {inf, 0.0}, lumWarnOverflow, full},
-             // The numerator cancels to 2^-104 of its products.
-             {{0x1.8000000000001p-459, 0x1.8p-459, 0x1.7ffffffffffffp450, -0x1.8p450},
-              {accurate, accurate},
-              lumOk,
-              full,
-              flushToZero}};
+         Cases{// 2^-80 below a midpoint, and on it once the scaled path has left out b.im^2.
+               {{x, 0x1p-13, 1, 0x1p-40}, {x, accurate}, lumOk, HA | LA},
+               {{x * tiny, 0x1p-513, 1, 0x1p-40}, {(x + 0x1p-52) * tiny, accurate}, lumOk, HA | LA},
+               {{1e-300, 1e-300, 1e10, 1e10}, {1e-310, 0.0}, lumOk, HA | LA},
+               {{1e300, 1e300, 1e-300, 1e-300}, {inf, 0.0}, lumWarnOverflow, HA | LA},
+               // The numerator cancels to 2^-104 of its products.
+               {{0x1.8000000000001p-459, 0x1.8p-459, 0x1.7ffffffffffffp450, -0x1.8p450},
+                {accurate, accurate},
+                lumOk,
+                HA | LA,
+                flushToZero}};
 }
 
-Row quotient(Precision p, std::vector<Case> cases) {
-  Row row = product(p, over, cases);
+Row quotientRow(const Precision& p, const Cases& cases) {
+  Row row = productRow(p, exactDiv, cases);
   row.allowance = [=](Accuracy accuracy, const Point& z, const Exact& exact, int part) -> double {
     if (accuracy != Fast) return !p.single && std::fabs(exact[part]) < 0x1p-1010L ? 3 : 1;
     const long double a = modulus(z[0], z[1]), b = modulus(z[2], z[3]);
-    return inFastRange(p, a * b) && inFastRange(p, b * b) && a / b <= p.fastHigh ? 1 : unclaimed;
+    return inFastRange(p, a * b) && inFastRange(p, b * b) && a / b <= fastRangeEnd(p) ? 1
+                                                                                      : unclaimed;
   };
-  row.limits = p.single ? "A11 holds for |src1| |src2| and |src2|^2 from 2^-112 to 2^125, and a "
-                          "quotient up to 2^125."
-                        : "A26 holds for |src1| |src2| and |src2|^2 from 2^-994 to 2^1021, and a "
-                          "quotient up to 2^1021. In A50 and A53 a part below 2^-1010 has 1.5 ulp.";
+  row.limits =
+      p.single ? "A11 meets its bound only where |src2|^2 lies between 2^-112 and 2^125, |src1| "
+                 "|src2| does too or is zero, and the quotient's modulus is at most 2^125."
+               : "A26 meets its bound only where |src2|^2 lies between 2^-994 and 2^1021, |src1| "
+                 "|src2| does too or is zero, and the quotient's modulus is at most 2^1021. In A50 "
+                 "and A53, a part smaller than 2^-1010 is within 1.5 ulp.";
   return row;
 }
 
 }  // namespace
 
-LUM_ROW(Add_32fc) = sum(exactly(mpc_add), addCases(floats));
-LUM_ROW(Add_64fc) = sum(exactly(mpc_add), addCases(doubles));
-LUM_ROW(Sub_32fc) = sum(exactly(mpc_sub), negatedFrom(2, addCases(floats)));
-LUM_ROW(Sub_64fc) = sum(exactly(mpc_sub), negatedFrom(2, addCases(doubles)));
-LUM_ROW(Mul_32fc) = product(floats, times, mulCases(floats));
-LUM_ROW(Mul_64fc) = product(doubles, times, mulCases64());
-LUM_ROW(MulByConj_32fc) = product(floats, timesConj, negatedFrom(3, mulCases(floats)));
-LUM_ROW(MulByConj_64fc) = product(doubles, timesConj, negatedFrom(3, mulCases64()));
-LUM_ROW(Div_32fc) = quotient(floats, divCases(floats));
-LUM_ROW(Div_64fc) = quotient(doubles, divCases64());
+LUM_ROW(Add_32fc) = sumRow(exactly(mpc_add), addCases(floats));
+LUM_ROW(Add_64fc) = sumRow(exactly(mpc_add), addCases(doubles));
+LUM_ROW(Sub_32fc) = sumRow(exactly(mpc_sub), negatedFrom(2, addCases(floats)));
+LUM_ROW(Sub_64fc) = sumRow(exactly(mpc_sub), negatedFrom(2, addCases(doubles)));
+LUM_ROW(Mul_32fc) = productRow(floats, exactMul, mulCases(floats));
+LUM_ROW(Mul_64fc) = productRow(doubles, exactMul, mulCases64());
+LUM_ROW(MulByConj_32fc) = productRow(floats, exactMulByConj, negatedFrom(3, mulCases(floats)));
+LUM_ROW(MulByConj_64fc) = productRow(doubles, exactMulByConj, negatedFrom(3, mulCases64()));
+LUM_ROW(Div_32fc) = quotientRow(floats, divCases(floats));
+LUM_ROW(Div_64fc) = quotientRow(doubles, divCases64());
 
 }  // namespace rig

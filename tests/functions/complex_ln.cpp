@@ -1,14 +1,12 @@
-// The complex natural logarithm.
+// The complex Ln.
 #include <cmath>
-#include <numbers>
 
-#include "tests/functions/complex_reference.h"
+#include "tests/rig/complex_reference.h"
 #include "tests/rig/function_table.h"
+#include "tests/rig/hard_inputs.h"
 
 namespace rig {
 namespace {
-
-constexpr double pi = std::numbers::pi;
 
 // Points by |z|^2 and |y/x|, in every quadrant.
 Region byNormAndSlope(Draw norm, Draw slope) {
@@ -21,37 +19,35 @@ Region byNormAndSlope(Draw norm, Draw slope) {
 
 // The formulas take parts from `smallest` up to `beyond`, and treat |z|^2 within `width` of 1
 // apart.
-Row lnRow(double smallest, double beyond, double width, Draw anchorBounds,
-          std::vector<Case> cases) {
-  cases.insert(cases.end(), {{{1, 0.0}, {0.0, 0.0}},
-                             {{1, -0.0}, {0.0, -0.0}},
-                             {{-1, 0.0}, {0.0, pi}},
-                             {{-2, -0.0}, {accurate, -pi}},
-                             {{-0.0, 1}, {0.0, pi / 2}},
-                             {{0.0, -0.0}, {-inf, -0.0}},
-                             {{-0.0, 0.0}, {-inf, pi}},
-                             {{bits(1), bits(1)}, {accurate, pi / 4}},
-                             {{beyond, -beyond}, {accurate, -pi / 4}},
-                             {{inf, -2}, {inf, -0.0}},
-                             {{2, -inf}, {inf, -pi / 2}},
-                             {{-inf, inf}, {inf, 3 * pi / 4}},
-                             {{anyNaN, -inf}, {inf, anyNaN}},
-                             {{2, anyNaN}, {anyNaN, anyNaN}},
-                             {{anyNaN, 2}, {anyNaN, anyNaN}}});
+Row lnRow(double smallest, double beyond, double width, Draw anchorBounds, const Cases& own) {
+  const Cases common = {{{1, 0.0}, {0.0, 0.0}},
+                        {{1, -0.0}, {0.0, -0.0}},
+                        {{-1, 0.0}, {0.0, pi}},
+                        {{-2, -0.0}, {accurate, -pi}},
+                        {{-0.0, 1}, {0.0, pi / 2}},
+                        {{0.0, -0.0}, {-inf, -0.0}},
+                        {{-0.0, 0.0}, {-inf, pi}},
+                        {{bits(1), bits(1)}, {accurate, pi / 4}},
+                        {{beyond, -beyond}, {accurate, -pi / 4}},
+                        {{inf, -2}, {inf, -0.0}},
+                        {{2, -inf}, {inf, -pi / 2}},
+                        {{-inf, inf}, {inf, 3 * pi / 4}},
+                        {{anyNaN, -inf}, {inf, anyNaN}},
+                        {{2, anyNaN}, {anyNaN, anyNaN}},
+                        {{anyNaN, 2}, {anyNaN, anyNaN}}};
   const Draw anySlope = binades(0x1p-8, 0x1p8);
   const Draw ends = eitherSign(oneOf({around(smallest), around(beyond), constant(1)}));
   return {.reference = exactComplexLn,
           .ordinary = uniform(-100, 100),
           .regions = {nearUnitCircle(), byNormAndSlope(uniform(0.8, 1.2), anySlope),
-                      byNormAndSlope(oneOf({around(1 - width), around(1 + width)}), anySlope),
+                      byNormAndSlope(aroundOneOf({1 - width, 1 + width}), anySlope),
                       byNormAndSlope(uniform(0.25, 4), anchorBounds), ends,
                       eitherSign(binades(smallest, 64 * smallest))},
-          .cases = cases};
+          .cases = common + own};
 }
 
-Row singleRow() {
-  return lnRow(0x1p-125, 0x1p123, 0.03,
-               oneOf({around(0.375), around(0.72), around(1), around(1.75), around(2.6875)}),
+Row lnRow32() {
+  return lnRow(0x1p-125, 0x1p123, 0.03, aroundOneOf({0.375, 0.72, 1, 1.75, 2.6875}),
                {{{1, 0x1p-20}, {0x1p-41, 0x1p-20}, lumOk, LA},
                 {{-1, 1e-30}, {0.0, pi}},
                 {{1, 1}, {0x1.62e43p-2, accurate}, lumOk, Fast},
@@ -59,19 +55,17 @@ Row singleRow() {
                 {{largest32, largest32}, {accurate, pi / 4}}});
 }
 
-Row doubleRow() {
-  Row row =
-      lnRow(0x1p-500, 0x1p500, 0.0625,
-            oneOf({around(0.4375), around(0.6875), around(1), around(1.1875), around(2.4375)}),
-            {{{-1, 0x1p-400}, {0x1p-801, pi}},
-             {{-1, -0x1p-400}, {0x1p-801, -pi}},
-             {{1, 0x1p-30}, {0x1p-61, accurate}},
-             {{1, 0x1p-30}, {0x1p-61, 0x1p-30}, lumOk, HA},
-             {{0.6, 0.8}, {accurate, accurate}},
-             {{largest64, largest64}, {accurate, pi / 4}},
-             // The formulas round to nearest whatever the caller does.
-             {{1, 0.3}, {accurate, accurate}, lumOk, allClasses, roundingUp},
-             {{1, 0x1p-30}, {0x1p-61, accurate}, lumOk, allClasses, roundingDown}});
+Row lnRow64() {
+  Row row = lnRow(0x1p-500, 0x1p500, 0.0625, aroundOneOf({0.4375, 0.6875, 1, 1.1875, 2.4375}),
+                  {{{-1, 0x1p-400}, {0x1p-801, pi}},
+                   {{-1, -0x1p-400}, {0x1p-801, -pi}},
+                   {{1, 0x1p-30}, {0x1p-61, accurate}},
+                   {{1, 0x1p-30}, {0x1p-61, 0x1p-30}, lumOk, HA},
+                   {{0.6, 0.8}, {accurate, accurate}},
+                   {{largest64, largest64}, {accurate, pi / 4}},
+                   // The formulas round to nearest whatever the caller does.
+                   {{1, 0.3}, {accurate, accurate}, lumOk, allClasses, roundingUp},
+                   {{1, 0x1p-30}, {0x1p-61, accurate}, lumOk, allClasses, roundingDown}});
   row.allowance = [](Accuracy accuracy, const Point& z, const Exact& exact, int part) -> double {
     const long double re = std::fabs(exact[0]);
     // Beside a smaller part than this, nothing cancels.
@@ -81,13 +75,15 @@ Row doubleRow() {
     const long double bound = accuracy == HA ? ulp : accuracy == LA ? 8 * ulp : 0x1p-26 * re;
     return std::max(1.0L, 0x1p-120 / bound);
   };
-  row.limits = "Within 2^-70 of the unit circle, the real part may be off by 2^-120.";
+  row.limits =
+      "In every class, a real part smaller than 2^-70 may be off by up to 2^-120. This concerns "
+      "inputs very near the unit circle whose parts are both larger than 2^-28.";
   return row;
 }
 
 }  // namespace
 
-LUM_ROW(Ln_32fc) = singleRow();
-LUM_ROW(Ln_64fc) = doubleRow();
+LUM_ROW(Ln_32fc) = lnRow32();
+LUM_ROW(Ln_64fc) = lnRow64();
 
 }  // namespace rig

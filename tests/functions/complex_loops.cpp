@@ -1,28 +1,16 @@
 // The complex functions that take one element at a time.
 #include <cmath>
 #include <complex>
-#include <numbers>
 
-#include "tests/functions/complex_reference.h"
+#include "tests/rig/complex_reference.h"
 #include "tests/rig/function_table.h"
+#include "tests/rig/hard_inputs.h"
 
 namespace rig {
 namespace {
 
-using Cases = std::vector<Case>;
-
-constexpr double pi = std::numbers::pi;
-constexpr Value NaN = anyNaN;
-constexpr Value smallest = bits(1);
-
-template <class T>
-std::vector<T> operator+(std::vector<T> a, const std::vector<T>& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
-
 // The classes share one kernel, so all are held to the tightest bound.
-Row loopRow(Reference reference, Region ordinary, std::vector<Region> regions, Cases cases) {
+Row loopRow(Reference reference, Region ordinary, Regions regions, const Cases& cases) {
   return {.reference = reference,
           .ordinary = ordinary,
           .regions = regions,
@@ -39,18 +27,13 @@ Value negated(Value x) {
 
 // The row of f(iz), or with `turnBack` of -i f(iz), from the row of f.
 Row quarterTurned(Row row, bool turnBack = true) {
-  const auto turned = [](Region region) {
-    return Region::joint([=](Random& random) {
-      const Point z = region(random);
-      return Point{z[1], -z[0]};
-    });
-  };
+  const auto turned = [](const Point& z) { return Point{z[1], -z[0]}; };
   row.reference = [=, f = row.reference](const Point& z) {
     const Exact w = f({-z[1], z[0]});
     return turnBack ? Exact{w[1], -w[0]} : w;
   };
-  row.ordinary = turned(row.ordinary);
-  for (Region& region : row.regions) region = turned(region);
+  row.ordinary = row.ordinary.mapped(turned);
+  for (Region& region : row.regions) region = region.mapped(turned);
   for (Case& c : row.cases) {
     c.input = {c.input[1], negated(c.input[0])};
     if (turnBack) c.output = {c.output[1], negated(c.output[0])};
@@ -59,7 +42,7 @@ Row quarterTurned(Row row, bool turnBack = true) {
 }
 
 // On an axis the real routines get the argument itself, so these reach each of their ranges.
-std::vector<Region> axes() {
+Regions axes() {
   const Draw part =
       eitherSign(oneOf({binades(0x1p-80, 0x1p70), binades(0x1p-20, 0x1p12), around(1)}));
   return {{part, constant(0)}, {constant(0), part}};
@@ -67,7 +50,7 @@ std::vector<Region> axes() {
 
 // ---- Logarithm and power
 
-Row log10Row(bool single) {
+Row log10Row(const Precision& p) {
   constexpr double halfTurn = 0x1.5d47c4cb2fba1p0;  // pi log10 e
   const Cases cases = {{{10, 0.0}, {1, 0.0}},
                        {{1, -0.0}, {0.0, -0.0}},
@@ -75,20 +58,20 @@ Row log10Row(bool single) {
                        {{-1, -0.0}, {0.0, -halfTurn}},
                        {{0.0, -0.0}, {-inf, -0.0}},
                        {{-0.0, 0.0}, {-inf, halfTurn}},
-                       {{smallest, smallest}, {accurate, halfTurn / 4}},
+                       {{bits(1), bits(1)}, {accurate, halfTurn / 4}},
                        {{inf, -2}, {inf, -0.0}},
                        {{-inf, 2}, {inf, halfTurn}},
                        {{2, -inf}, {inf, -halfTurn / 2}},
                        {{inf, inf}, {inf, halfTurn / 4}},
                        {{-inf, inf}, {inf, 0x1.05f5d39863cb9p0}},
-                       {{NaN, -inf}, {inf, NaN}},
-                       {{-inf, NaN}, {inf, NaN}},
-                       {{2, NaN}, {NaN, NaN}},
-                       {{NaN, 0.0}, {NaN, NaN}}};
+                       {{anyNaN, -inf}, {inf, anyNaN}},
+                       {{-inf, anyNaN}, {inf, anyNaN}},
+                       {{2, anyNaN}, {anyNaN, anyNaN}},
+                       {{anyNaN, 0.0}, {anyNaN, anyNaN}}};
   // So near the unit circle that the rounding errors of the squares cancel one another.
   const Cases cancelling = {{{0x1.fffffff7a5029p-1, 0x1.71fe6501c00e7p-15}, {accurate, accurate}}};
-  return loopRow(exactComplexLog10, uniform(-100, 100), axes() + std::vector{nearUnitCircle()},
-                 single ? cases : cases + cancelling);
+  return loopRow(exactComplexLog10, uniform(-100, 100), axes() + Regions{nearUnitCircle()},
+                 p.single ? cases : cases + cancelling);
 }
 
 // |b ln a|
@@ -108,15 +91,15 @@ Region largeExponents() {
   });
 }
 
-Row powRow(bool single) {
+Row powRow(const Precision& p) {
   const Cases cases = {{{2, 0.0, 10, 0.0}, {1024, 0.0}},
                        {{3, 4, 0.0, 0.0}, {1, 0.0}},
                        {{-4, -0.0, 0.5, 0.0}, {accurate, -2}},
                        {{0.0, 0.0, 1, 0.0}, {0.0, 0.0}},
-                       {{0.0, 0.0, 0.0, 0.0}, {NaN, NaN}},
-                       {{1, 0.0, inf, 0.0}, {NaN, NaN}},
-                       {{inf, 1, 1, 1}, {inf, NaN}},
-                       {{NaN, 1, 0.0, 0.0}, {NaN, NaN}},
+                       {{0.0, 0.0, 0.0, 0.0}, {anyNaN, anyNaN}},
+                       {{1, 0.0, inf, 0.0}, {anyNaN, anyNaN}},
+                       {{inf, 1, 1, 1}, {inf, anyNaN}},
+                       {{anyNaN, 1, 0.0, 0.0}, {anyNaN, anyNaN}},
                        {{10, 1, 400, 1}, {-inf, -inf}, lumWarnOverflow},
                        {{10, 1, 400, 0.0}, {-inf, inf}},
                        {{10, 0.0, 400, 1}, {-inf, inf}},
@@ -131,23 +114,25 @@ Row powRow(bool single) {
   Row row =
       loopRow(exactComplexPow, {uniform(-10, 10), uniform(-10, 10), uniform(-4, 4), uniform(-4, 4)},
               {largeExponents(), {anyFinite(), anyFinite(), uniform(-1, 1), uniform(-1, 1)}},
-              single ? cases : cases + large);
+              p.single ? cases : cases + large);
   row.bounds = {.ha = 2, .la = 2};
   row.againstModulus = allClasses;
   row.allowance = [=](Accuracy, const Point& ab, const Exact& exact, int) -> double {
     const long double size = exponentSize(ab);
     if (!(size < 0x1p60)) return unclaimed;  // the bound has outgrown the result
     // One part may be finite where the modulus is not, and the unit must follow the modulus.
-    const long double beyond = std::hypot(exact[0], exact[1]) / (single ? largest32 : largest64);
+    const long double beyond = std::hypot(exact[0], exact[1]) / p.largest;
     return std::max(1.0L, size / 1000) * std::max(1.0L, beyond);
   };
-  row.limits = "Against the modulus; beyond |b ln a| = 1000 the bound grows in proportion.";
+  row.limits =
+      "In every class the bound holds for the power a^b while |b ln a| is at most 1000. Beyond "
+      "that it grows in proportion, and from 2^60 on nothing is promised.";
   return row;
 }
 
 // ---- Hyperbolic functions
 
-Row hyperbolic(Reference reference, bool single, Cases cases) {
+Row hyperbolicRow(const Precision& p, Reference reference, const Cases& cases) {
   const Draw quarterTurns = [](Random& random) {
     return around(std::round(binades(1, 0x1p32)(random)) * (pi / 2))(random);
   };
@@ -156,155 +141,148 @@ Row hyperbolic(Reference reference, bool single, Cases cases) {
   const Cases edges = {{{1.04, 1}, {accurate, accurate}},
                        {{1, 0x1p30}, {accurate, accurate}},
                        {{1, 0x1.fp33}, {accurate, accurate}}};
-  // The double nearest to a multiple of pi/2.
-  const Cases hardest = {{{1, 0x1.6ac5b262ca1ffp849}, {accurate, accurate}}};
-  return loopRow(reference, uniform(-10, 10),
-                 axes() + std::vector<Region>{{uniform(-2, 2), eitherSign(quarterTurns)},
-                                              {constant(0), eitherSign(quarterTurns)},
-                                              {single ? uniform(-200, 200) : uniform(-1500, 1500),
-                                               anyFinite()}},
-                 single ? cases + edges : cases + edges + hardest);
+  const Cases hardest = {{{1, hardestAngle64}, {accurate, accurate}}};
+  return loopRow(
+      reference, uniform(-10, 10),
+      axes() + Regions{{uniform(-2, 2), eitherSign(quarterTurns)},
+                       {constant(0), eitherSign(quarterTurns)},
+                       {p.single ? uniform(-200, 200) : uniform(-1500, 1500), anyFinite()}},
+      p.single ? cases + edges : cases + edges + hardest);
 }
 
 // What sinh and cosh have in common.
-Cases overflows() {
-  return {{{1000, 2}, {-inf, inf}, lumWarnOverflow},
-          {{3000, smallest}, {inf, inf}, lumWarnOverflow},
-          {{1e30, -1}, {inf, -inf}, lumWarnOverflow},
-          {{3000, 1}, {inf, inf}, lumWarnOverflow, allClasses, roundingTowardZero},
-          {{1000, 0.0}, {inf, 0.0}},
-          {{inf, 2}, {-inf, inf}},
-          {{inf, -0.0}, {inf, -0.0}},
-          {{inf, inf}, {inf, NaN}},
-          {{inf, NaN}, {inf, NaN}},
-          {{1, inf}, {NaN, NaN}},
-          {{1, NaN}, {NaN, NaN}},
-          {{NaN, 1}, {NaN, NaN}},
-          {{NaN, inf}, {NaN, NaN}},
-          {{NaN, -0.0}, {NaN, -0.0}}};
+Cases overflowCases(const Precision& p) {
+  const Cases common = {{{1000, 2}, {-inf, inf}, lumWarnOverflow},
+                        {{3000, bits(1)}, {inf, inf}, lumWarnOverflow},
+                        {{1e30, -1}, {inf, -inf}, lumWarnOverflow},
+                        {{3000, 1}, {inf, inf}, lumWarnOverflow, allClasses, roundingTowardZero},
+                        {{1000, 0.0}, {inf, 0.0}},
+                        {{inf, 2}, {-inf, inf}},
+                        {{inf, -0.0}, {inf, -0.0}},
+                        {{inf, inf}, {inf, anyNaN}},
+                        {{inf, anyNaN}, {inf, anyNaN}},
+                        {{1, inf}, {anyNaN, anyNaN}},
+                        {{1, anyNaN}, {anyNaN, anyNaN}},
+                        {{anyNaN, 1}, {anyNaN, anyNaN}},
+                        {{anyNaN, inf}, {anyNaN, anyNaN}},
+                        {{anyNaN, -0.0}, {anyNaN, -0.0}}};
+  const Cases onNarrowing = {
+      {{100, 1}, {inf, inf}, lumWarnOverflow},
+      {{100, 1}, {inf, inf}, lumWarnOverflow, allClasses, roundingTowardZero}};
+  return p.single ? common + onNarrowing : common;
 }
 
-Cases overflowsOnNarrowing(bool single) {
-  if (!single) return {};
-  return {{{100, 1}, {inf, inf}, lumWarnOverflow},
-          {{100, 1}, {inf, inf}, lumWarnOverflow, allClasses, roundingTowardZero}};
+Row sinhRow(const Precision& p) {
+  return hyperbolicRow(
+      p, exactComplexSinh,
+      overflowCases(p) + Cases{{{-0.0, 0.0}, {-0.0, 0.0}},
+                               {{0.0, 2}, {-0.0, accurate}},
+                               {{0.0, bits(1)}, {0.0, bits(1)}},
+                               {{0.0, bits(1)}, {0.0, bits(1)}, lumOk, allClasses, noSubnormals},
+                               {{-inf, 0.5}, {-inf, inf}},
+                               {{-0.0, inf}, {-0.0, anyNaN}}});
 }
 
-Row sinhRow(bool single) {
-  return hyperbolic(exactComplexSinh, single,
-                    overflows() + overflowsOnNarrowing(single) +
-                        Cases{{{-0.0, 0.0}, {-0.0, 0.0}},
-                              {{0.0, 2}, {-0.0, accurate}},
-                              {{0.0, smallest}, {0.0, smallest}},
-                              {{0.0, smallest}, {0.0, smallest}, lumOk, allClasses, noSubnormals},
-                              {{-inf, 0.5}, {-inf, inf}},
-                              {{-0.0, inf}, {-0.0, NaN}}});
+Row coshRow(const Precision& p) {
+  return hyperbolicRow(p, exactComplexCosh,
+                       overflowCases(p) + Cases{{{0.0, 0.0}, {1, 0.0}},
+                                                {{-0.0, 0.0}, {1, -0.0}},
+                                                {{0.0, 4}, {accurate, -0.0}},
+                                                {{-inf, 0.5}, {inf, -inf}},
+                                                {{-0.0, -inf}, {anyNaN, 0.0}},
+                                                {{0.0, anyNaN}, {anyNaN, -0.0}}});
 }
 
-Row coshRow(bool single) {
-  return hyperbolic(exactComplexCosh, single,
-                    overflows() + overflowsOnNarrowing(single) +
-                        Cases{{{0.0, 0.0}, {1, 0.0}},
-                              {{-0.0, 0.0}, {1, -0.0}},
-                              {{0.0, 4}, {accurate, -0.0}},
-                              {{-inf, 0.5}, {inf, -inf}},
-                              {{-0.0, -inf}, {NaN, 0.0}},
-                              {{0.0, NaN}, {NaN, -0.0}}});
-}
-
-Row tanhRow(bool single) {
-  return hyperbolic(exactComplexTanh, single,
-                    {{{-0.0, 0.0}, {-0.0, 0.0}},
-                     {{1, -0.0}, {accurate, -0.0}},
-                     {{-0.0, pi / 2}, {-0.0, accurate}},
-                     {{600, 0.5}, {1, 0.0}},
-                     {{-600, 2}, {-1, -0.0}},
-                     {{inf, -0.0}, {1, -0.0}},
-                     {{inf, 2}, {1, -0.0}},
-                     {{-inf, -inf}, {-1, -0.0}},
-                     {{inf, NaN}, {1, 0.0}},
-                     {{0.0, inf}, {NaN, NaN}},
-                     {{600, NaN}, {NaN, NaN}},
-                     {{NaN, -0.0}, {NaN, -0.0}},
-                     {{NaN, 1}, {NaN, NaN}}});
+Row tanhRow(const Precision& p) {
+  return hyperbolicRow(p, exactComplexTanh,
+                       {{{-0.0, 0.0}, {-0.0, 0.0}},
+                        {{1, -0.0}, {accurate, -0.0}},
+                        {{-0.0, pi / 2}, {-0.0, accurate}},
+                        {{600, 0.5}, {1, 0.0}},
+                        {{-600, 2}, {-1, -0.0}},
+                        {{inf, -0.0}, {1, -0.0}},
+                        {{inf, 2}, {1, -0.0}},
+                        {{-inf, -inf}, {-1, -0.0}},
+                        {{inf, anyNaN}, {1, 0.0}},
+                        {{0.0, inf}, {anyNaN, anyNaN}},
+                        {{600, anyNaN}, {anyNaN, anyNaN}},
+                        {{anyNaN, -0.0}, {anyNaN, -0.0}},
+                        {{anyNaN, 1}, {anyNaN, anyNaN}}});
 }
 
 // ---- Inverse functions
 
-Row inverse(Reference reference, Cases cases) {
+Row inverseRow(Reference reference, const Cases& cases) {
   const Draw one = eitherSign(around(1));
   const Draw small = eitherSign(oneOf({binades(0x1p-60, 1), around(0)}));
   return loopRow(reference, uniform(-4, 4),
-                 axes() + std::vector<Region>{{one, small}, {small, one}, nearUnitCircle()}, cases);
+                 axes() + Regions{{one, small}, {small, one}, nearUnitCircle()}, cases);
 }
 
 Row acosRow() {
-  return inverse(exactComplexAcos, {{{0.0, 0.0}, {pi / 2, -0.0}},
-                                    {{1, 0.0}, {0.0, -0.0}},
-                                    {{-0.5, -0.0}, {accurate, 0.0}},
-                                    {{2, 0.0}, {0.0, accurate}},
-                                    {{-2, -0.0}, {pi, accurate}},
-                                    {{1, smallest}, {accurate, accurate}},
-                                    {{0.0, inf}, {pi / 2, -inf}},
-                                    {{2, -inf}, {pi / 2, inf}},
-                                    {{inf, 1}, {0.0, -inf}},
-                                    {{-inf, -0.0}, {pi, inf}},
-                                    {{inf, inf}, {pi / 4, -inf}},
-                                    {{-inf, inf}, {3 * pi / 4, -inf}},
-                                    {{0.0, NaN}, {pi / 2, NaN}},
-                                    {{1, NaN}, {NaN, NaN}},
-                                    {{-inf, NaN}, {NaN, inf}},
-                                    {{NaN, inf}, {NaN, -inf}},
-                                    {{NaN, 0.0}, {NaN, NaN}}});
+  return inverseRow(exactComplexAcos, {{{0.0, 0.0}, {pi / 2, -0.0}},
+                                       {{1, 0.0}, {0.0, -0.0}},
+                                       {{-0.5, -0.0}, {accurate, 0.0}},
+                                       {{2, 0.0}, {0.0, accurate}},
+                                       {{-2, -0.0}, {pi, accurate}},
+                                       {{1, bits(1)}, {accurate, accurate}},
+                                       {{0.0, inf}, {pi / 2, -inf}},
+                                       {{2, -inf}, {pi / 2, inf}},
+                                       {{inf, 1}, {0.0, -inf}},
+                                       {{-inf, -0.0}, {pi, inf}},
+                                       {{inf, inf}, {pi / 4, -inf}},
+                                       {{-inf, inf}, {3 * pi / 4, -inf}},
+                                       {{0.0, anyNaN}, {pi / 2, anyNaN}},
+                                       {{1, anyNaN}, {anyNaN, anyNaN}},
+                                       {{-inf, anyNaN}, {anyNaN, inf}},
+                                       {{anyNaN, inf}, {anyNaN, -inf}},
+                                       {{anyNaN, 0.0}, {anyNaN, anyNaN}}});
 }
 
 Row acoshRow() {
-  return inverse(exactComplexAcosh, {{{-0.0, -0.0}, {0.0, -pi / 2}},
-                                     {{1, -0.0}, {0.0, -0.0}},
-                                     {{-1, 0.0}, {0.0, pi}},
-                                     {{-2, -0.0}, {accurate, -pi}},
-                                     {{2, -inf}, {inf, -pi / 2}},
-                                     {{inf, -1}, {inf, -0.0}},
-                                     {{-inf, -inf}, {inf, -3 * pi / 4}},
-                                     {{0.0, NaN}, {NaN, NaN}},
-                                     {{-inf, NaN}, {inf, NaN}},
-                                     {{NaN, -inf}, {inf, NaN}}});
+  return inverseRow(exactComplexAcosh, {{{-0.0, -0.0}, {0.0, -pi / 2}},
+                                        {{1, -0.0}, {0.0, -0.0}},
+                                        {{-1, 0.0}, {0.0, pi}},
+                                        {{-2, -0.0}, {accurate, -pi}},
+                                        {{2, -inf}, {inf, -pi / 2}},
+                                        {{inf, -1}, {inf, -0.0}},
+                                        {{-inf, -inf}, {inf, -3 * pi / 4}},
+                                        {{0.0, anyNaN}, {anyNaN, anyNaN}},
+                                        {{-inf, anyNaN}, {inf, anyNaN}},
+                                        {{anyNaN, -inf}, {inf, anyNaN}}});
 }
 
 Row asinhRow() {
-  return inverse(exactComplexAsinh, {{{-0.0, 0.0}, {-0.0, 0.0}},
-                                     {{-0.0, 0.5}, {-0.0, accurate}},
-                                     {{-0.0, -1}, {-0.0, -pi / 2}},
-                                     {{-0.0, 2}, {accurate, pi / 2}},
-                                     {{-2, inf}, {-inf, pi / 2}},
-                                     {{-inf, -1}, {-inf, -0.0}},
-                                     {{-inf, inf}, {-inf, pi / 4}},
-                                     {{-inf, NaN}, {-inf, NaN}},
-                                     {{0.0, NaN}, {NaN, NaN}},
-                                     {{NaN, -0.0}, {NaN, -0.0}},
-                                     {{NaN, -inf}, {inf, NaN}},
-                                     {{NaN, 1}, {NaN, NaN}}});
+  return inverseRow(exactComplexAsinh, {{{-0.0, 0.0}, {-0.0, 0.0}},
+                                        {{-0.0, 0.5}, {-0.0, accurate}},
+                                        {{-0.0, -1}, {-0.0, -pi / 2}},
+                                        {{-0.0, 2}, {accurate, pi / 2}},
+                                        {{-2, inf}, {-inf, pi / 2}},
+                                        {{-inf, -1}, {-inf, -0.0}},
+                                        {{-inf, inf}, {-inf, pi / 4}},
+                                        {{-inf, anyNaN}, {-inf, anyNaN}},
+                                        {{0.0, anyNaN}, {anyNaN, anyNaN}},
+                                        {{anyNaN, -0.0}, {anyNaN, -0.0}},
+                                        {{anyNaN, -inf}, {inf, anyNaN}},
+                                        {{anyNaN, 1}, {anyNaN, anyNaN}}});
 }
 
 Row atanhRow() {
-  return inverse(exactComplexAtanh, {{{-0.0, 0.0}, {-0.0, 0.0}},
-                                     {{1, 0.0}, {inf, 0.0}},
-                                     {{-1, -0.0}, {-inf, -0.0}},
-                                     {{1, smallest}, {accurate, pi / 4}},
-                                     {{2, -0.0}, {accurate, -pi / 2}},
-                                     {{-0.0, 1}, {-0.0, pi / 4}},
-                                     {{0.0, -inf}, {0.0, -pi / 2}},
-                                     {{-2, inf}, {-0.0, pi / 2}},
-                                     {{-inf, -0.0}, {-0.0, -pi / 2}},
-                                     {{-0.0, NaN}, {-0.0, NaN}},
-                                     {{2, NaN}, {NaN, NaN}},
-                                     {{-inf, NaN}, {-0.0, NaN}},
-                                     {{NaN, -inf}, {0.0, -pi / 2}},
-                                     {{NaN, 0.0}, {NaN, NaN}}});
+  return inverseRow(exactComplexAtanh, {{{-0.0, 0.0}, {-0.0, 0.0}},
+                                        {{1, 0.0}, {inf, 0.0}},
+                                        {{-1, -0.0}, {-inf, -0.0}},
+                                        {{1, bits(1)}, {accurate, pi / 4}},
+                                        {{2, -0.0}, {accurate, -pi / 2}},
+                                        {{-0.0, 1}, {-0.0, pi / 4}},
+                                        {{0.0, -inf}, {0.0, -pi / 2}},
+                                        {{-2, inf}, {-0.0, pi / 2}},
+                                        {{-inf, -0.0}, {-0.0, -pi / 2}},
+                                        {{-0.0, anyNaN}, {-0.0, anyNaN}},
+                                        {{2, anyNaN}, {anyNaN, anyNaN}},
+                                        {{-inf, anyNaN}, {-0.0, anyNaN}},
+                                        {{anyNaN, -inf}, {0.0, -pi / 2}},
+                                        {{anyNaN, 0.0}, {anyNaN, anyNaN}}});
 }
-
-constexpr bool floats = true;
-constexpr bool doubles = false;
 
 }  // namespace
 

@@ -1,9 +1,8 @@
-#include "tests/functions/powers_and_roots.h"
+// Cbrt, InvCbrt and Pow2o3.
+#include "tests/rig/function_table.h"
 
 namespace rig {
 namespace {
-
-using namespace powers;
 
 template <int exponent>
 int powerOfCubeRoot(mpfr_ptr y, mpfr_srcptr x, mpfr_rnd_t rounding) {
@@ -37,7 +36,7 @@ const Cases pow2o3Cases = {
 };
 
 const Cases cbrtCases32 = {
-    {floats.signallingNaN, floats.quietedNaN},
+    {floats.signallingNaN, floats.quietNaN},
     {27, 3.0, lumOk, HA | LA},
     {8, 2.000101327896118, lumOk, Fast},
     {27, 2.9999382495880127, lumOk, Fast},
@@ -49,7 +48,7 @@ const Cases cbrtCases32 = {
 };
 
 const Cases cbrtCases64 = {
-    {doubles.signallingNaN, doubles.quietedNaN},
+    {doubles.signallingNaN, doubles.quietNaN},
     {27, 3.0, lumOk, HA},
     {27, 2.9999999999999996, lumOk, LA | Fast},
     {125, 5.0},
@@ -62,7 +61,7 @@ const Cases cbrtCases64 = {
 };
 
 const Cases invCbrtCases32 = {
-    {floats.signallingNaN, floats.quietedNaN, lumOk, HA},
+    {floats.signallingNaN, floats.quietNaN, lumOk, HA},
     {floats.signallingNaN, floats.signallingNaN, lumOk, LA | Fast},
     {8, 0.4999893307685852, lumOk, Fast},
     {0x1p-149, 893627337277440.0, lumOk, HA | LA},
@@ -72,7 +71,7 @@ const Cases invCbrtCases32 = {
 };
 
 const Cases invCbrtCases64 = {
-    {doubles.signallingNaN, doubles.quietedNaN},
+    {doubles.signallingNaN, doubles.quietNaN},
     {2, 0.7937005259840997},
     {1e300, 1e-100},
     {0x1p-1074, 5.871356456934583e107},
@@ -82,7 +81,7 @@ const Cases invCbrtCases64 = {
 };
 
 const Cases pow2o3Cases32 = {
-    {floats.signallingNaN, floats.quietedNaN},
+    {floats.signallingNaN, floats.quietNaN},
     {27, 8.999999046325684, lumOk, LA},
     {8, 4.000405311584473, lumOk, Fast},
     {0x1p-149, 1.252238615405552e-30, lumOk, HA},
@@ -93,7 +92,7 @@ const Cases pow2o3Cases32 = {
 };
 
 const Cases pow2o3Cases64 = {
-    {doubles.signallingNaN, doubles.quietedNaN},
+    {doubles.signallingNaN, doubles.quietNaN},
     {2, 1.5874010519681996, lumOk, HA},
     {2, 1.5874010519681994, lumOk, LA},
     {27, 9.000000001859355, lumOk, Fast},
@@ -107,22 +106,25 @@ const Cases pow2o3Cases64 = {
     {-1e-310, accurate, lumOk, allClasses, denormalsAreZero},
 };
 
-Row row(const Precision& p, Reference reference, const Cases& cases) {
+Row cubeRootRow(const Precision& p, Reference reference, const Cases& cases) {
   return {.reference = reference,
           .ordinary = eitherSign(binades(1e-6, 1e6)),
           // The errors repeat every three binades.
-          .regions = {binades(1, 8), oneOf({around(1), around(2), around(4)}),
-                      eitherSign(binades(p.subnormal, p.normal))},
+          .regions = {binades(1, 8), aroundOneOf({1, 2, 4}),
+                      eitherSign(binades(p.smallestSubnormal, p.smallestNormal))},
           .cases = cases};
 }
 
 }  // namespace
 
-LUM_ROW(Cbrt_32f) = row(floats, exactly(mpfr_cbrt), cbrtCases + cbrtCases32);
-LUM_ROW(Cbrt_64f) = row(doubles, exactly(mpfr_cbrt), cbrtCases + cbrtCases64);
-LUM_ROW(InvCbrt_32f) = row(floats, exactly(powerOfCubeRoot<-1>), invCbrtCases + invCbrtCases32);
-LUM_ROW(InvCbrt_64f) = row(doubles, exactly(powerOfCubeRoot<-1>), invCbrtCases + invCbrtCases64);
-LUM_ROW(Pow2o3_32f) = row(floats, exactly(powerOfCubeRoot<2>), pow2o3Cases + pow2o3Cases32);
-LUM_ROW(Pow2o3_64f) = row(doubles, exactly(powerOfCubeRoot<2>), pow2o3Cases + pow2o3Cases64);
+LUM_ROW(Cbrt_32f) = cubeRootRow(floats, exactly(mpfr_cbrt), cbrtCases + cbrtCases32);
+LUM_ROW(Cbrt_64f) = cubeRootRow(doubles, exactly(mpfr_cbrt), cbrtCases + cbrtCases64);
+LUM_ROW(InvCbrt_32f) = cubeRootRow(floats, exactly(powerOfCubeRoot<-1>),
+                                   invCbrtCases + invCbrtCases32);
+LUM_ROW(InvCbrt_64f) = cubeRootRow(doubles, exactly(powerOfCubeRoot<-1>),
+                                   invCbrtCases + invCbrtCases64);
+LUM_ROW(Pow2o3_32f) = cubeRootRow(floats, exactly(powerOfCubeRoot<2>), pow2o3Cases + pow2o3Cases32);
+LUM_ROW(Pow2o3_64f) = cubeRootRow(doubles, exactly(powerOfCubeRoot<2>),
+                                  pow2o3Cases + pow2o3Cases64);
 
 }  // namespace rig

@@ -1,27 +1,23 @@
+// Cosh, Sinh and Tanh.
 #include "tests/rig/function_table.h"
 
 namespace rig {
 namespace {
 
-std::vector<Case> operator+(std::vector<Case> a, const std::vector<Case>& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
-
 // Near zero, where sinh cancels; where e^-x fades; and up to overflow.
-std::vector<Region> coshSinhRegions(double firstLarge, double overflow) {
+Regions coshSinhRegions(double firstLarge, double overflow) {
   return {eitherSign(binades(0x1p-12, 4)), uniform(-1.5, 1.5), uniform(-overflow, overflow),
           eitherSign(uniform(firstLarge, overflow + 0.1)), around(overflow)};
 }
 
 // Both sides of each class's last argument for its formula.
-const std::vector<Case> handOver32 = {
+const Cases handOverCases32 = {
     {87.3365250, accurate},  {-87.3365326, accurate}, {87.3365402, accurate},
     {-88.0242691, accurate}, {88.0242767, accurate},  {88.7011719, accurate},
     {-88.7011795, accurate}, {-89.4159851, accurate},
 };
 
-const std::vector<Case> handOver64 = {
+const Cases handOverCases64 = {
     {707.7001953124999, accurate},
     {-707.7001953125, accurate},
     {708.3989257812499, accurate},
@@ -35,12 +31,12 @@ const std::vector<Case> handOver64 = {
     {708.398, accurate, lumOk, allClasses, roundingUp},
 };
 
-const std::vector<Case> coshCases = {
+const Cases coshCases = {
     {0.0, 1.0}, {-0.0, 1.0}, {bits(1), 1.0},
     {inf, inf}, {-inf, inf}, {1e-10, 1.0, lumOk, allClasses, roundingUp},
 };
 
-const std::vector<Case> sinhCases = {
+const Cases sinhCases = {
     {0.0, 0.0},
     {-0.0, -0.0},
     {bits(1), bits(1)},
@@ -50,7 +46,7 @@ const std::vector<Case> sinhCases = {
     {-1e-10, -1e-10, lumOk, HA | LA, roundingUp},
 };
 
-const std::vector<Case> tanhCases = {
+const Cases tanhCases = {
     {0.0, 0.0},
     {-0.0, -0.0},
     {bits(1), bits(1)},
@@ -60,16 +56,14 @@ const std::vector<Case> tanhCases = {
     {0.0, 0.0, lumOk, allClasses, roundingDown},
 };
 
-const Case quietsNaN32 = {bits(0xff800123), bits(0xffc00123)};
-
 }  // namespace
 
 LUM_ROW(Cosh_32f) = {.reference = exactly(mpfr_cosh),
                      .ordinary = uniform(-10, 10),
                      .regions = coshSinhRegions(87, 89.416),
-                     .cases = coshCases + handOver32 +
-                              std::vector<Case>{
-                                  quietsNaN32,
+                     .cases = coshCases + handOverCases32 +
+                              Cases{
+                                  {floats.signallingNaN, floats.quietNaN},
                                   {89.4159927, inf, lumWarnOverflow},
                                   {-largest32, inf, lumWarnOverflow},
                               }};
@@ -78,10 +72,10 @@ LUM_ROW(Cosh_64f) = {
     .reference = exactly(mpfr_cosh),
     .ordinary = uniform(-10, 10),
     .regions = coshSinhRegions(707, 710.476),
-    .cases = coshCases + handOver64 +
-             std::vector<Case>{
-                 {bits(0x7ff0000000000123), bits(0xffffffffffffffff), lumOk, HA},
-                 {bits(0x7ff0000000000123), bits(0x7ff8000000000123), lumOk, LA | Fast},
+    .cases = coshCases + handOverCases64 +
+             Cases{
+                 {doubles.positiveSignallingNaN, bits(0xffffffffffffffff), lumOk, HA},
+                 {doubles.positiveSignallingNaN, doubles.positiveQuietNaN, lumOk, LA | Fast},
                  {710.475860073944, inf, lumWarnOverflow},
                  {-largest64, inf, lumWarnOverflow},
              }};
@@ -89,9 +83,9 @@ LUM_ROW(Cosh_64f) = {
 LUM_ROW(Sinh_32f) = {.reference = exactly(mpfr_sinh),
                      .ordinary = uniform(-10, 10),
                      .regions = coshSinhRegions(87, 89.416),
-                     .cases = sinhCases + handOver32 +
-                              std::vector<Case>{
-                                  quietsNaN32,
+                     .cases = sinhCases + handOverCases32 +
+                              Cases{
+                                  {floats.signallingNaN, floats.quietNaN},
                                   {0x1p-40, 0x1.fff792p-41, lumOk, Fast},
                                   {89.4159927, inf, lumWarnOverflow},
                                   {-largest32, -inf, lumWarnOverflow},
@@ -101,10 +95,10 @@ LUM_ROW(Sinh_64f) = {
     .reference = exactly(mpfr_sinh),
     .ordinary = uniform(-10, 10),
     .regions = coshSinhRegions(707, 710.476),
-    .cases = sinhCases + handOver64 +
-             std::vector<Case>{
-                 {bits(0x7ff0000000000123), bits(0xffffffffffffffff), lumOk, HA},
-                 {bits(0x7ff0000000000123), bits(0x7ff0000000000123), lumOk, LA | Fast},
+    .cases = sinhCases + handOverCases64 +
+             Cases{
+                 {doubles.positiveSignallingNaN, bits(0xffffffffffffffff), lumOk, HA},
+                 {doubles.positiveSignallingNaN, doubles.positiveSignallingNaN, lumOk, LA | Fast},
                  {0.12499999999999999, accurate},
                  {-0.125, accurate},
                  {-0.03499999642372131, accurate, lumOk, allClasses, x87Bits24},
@@ -112,20 +106,19 @@ LUM_ROW(Sinh_64f) = {
                  {-largest64, -inf, lumWarnOverflow},
              }};
 
-LUM_ROW(Tanh_32f) = {
-    .reference = exactly(mpfr_tanh),
-    .ordinary = uniform(-5, 5),
-    .regions = {eitherSign(binades(0x1p-8, 12))},
-    .cases = tanhCases + std::vector<Case>{quietsNaN32,
-                                           {0x1p-40, 0.999836951126849 * 0x1p-40, lumOk, Fast},
-                                           {10, 1.0},
-                                           {-largest32, -1.0}}};
+LUM_ROW(Tanh_32f) = {.reference = exactly(mpfr_tanh),
+                     .ordinary = uniform(-5, 5),
+                     .regions = {eitherSign(binades(0x1p-8, 12))},
+                     .cases = tanhCases + Cases{{floats.signallingNaN, floats.quietNaN},
+                                                {0x1p-40, 0.999836951126849 * 0x1p-40, lumOk, Fast},
+                                                {10, 1.0},
+                                                {-largest32, -1.0}}};
 
 LUM_ROW(Tanh_64f) = {.reference = exactly(mpfr_tanh),
                      .ordinary = uniform(-5, 5),
                      .regions = {eitherSign(binades(0x1p-8, 24))},
-                     .cases = tanhCases + std::vector<Case>{
-                                              {bits(0xfff0000000000123), bits(0xfff0000000000123)},
+                     .cases = tanhCases + Cases{
+                                              {doubles.signallingNaN, doubles.signallingNaN},
                                               {1e-305, 1e-305, lumOk, allClasses, noSubnormals},
                                               {19.5, 1.0},
                                               {20, 1.0},

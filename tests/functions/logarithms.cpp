@@ -1,27 +1,16 @@
+// Ln, Log10 and Log1p.
 #include "tests/rig/function_table.h"
 
 namespace rig {
 namespace {
 
-using Cases = std::vector<Case>;
-
-Cases joined(Cases own, const Cases& common) {
-  own.insert(own.end(), common.begin(), common.end());
-  return own;
-}
-
-struct Precision {
-  Value defaultNaN;
-  Value signallingNaN;
-  Value quietedNaN;
-  double smallest;
-  double largest;
-};
-
-constexpr Precision floats{bits(0xffc00000), bits(0xff800123), bits(0xffc00123), 0x1p-149,
-                           largest32};
-constexpr Precision doubles{bits(0xfff8000000000000), bits(0xfff0000100000123),
-                            bits(0xfff8000100000123), 0x1p-1074, largest64};
+// Fast takes a NaN whose payload lies in its lower half for -infinity, so these have another.
+constexpr Precision doublesWithHighPayload = [] {
+  Precision p = doubles;
+  p.signallingNaN = bits(0xfff0000100000123);
+  p.quietNaN = bits(0xfff8000100000123);
+  return p;
+}();
 
 // Ln and Log10.
 Cases logCases(const Precision& p, unsigned keepNaNs = 0) {
@@ -30,12 +19,12 @@ Cases logCases(const Precision& p, unsigned keepNaNs = 0) {
       {0.0, -inf, lumWarnSingularity},
       {-0.0, -inf, lumWarnSingularity},
       {-1.0, p.defaultNaN, lumWarnDomain},
-      {-p.smallest, p.defaultNaN, lumWarnDomain},
+      {-p.smallestSubnormal, p.defaultNaN, lumWarnDomain},
       {-inf, p.defaultNaN, lumWarnDomain},
       {inf, inf},
-      {p.signallingNaN, p.quietedNaN, lumOk, allClasses & ~keepNaNs},
+      {p.signallingNaN, p.quietNaN, lumOk, allClasses & ~keepNaNs},
       {p.signallingNaN, p.signallingNaN, lumOk, keepNaNs},
-      {p.smallest, accurate},
+      {p.smallestSubnormal, accurate},
       {p.largest, accurate},
       // The reductions need rounding to nearest.
       {1.0, 0.0, lumOk, allClasses, roundingUp},
@@ -51,7 +40,7 @@ Cases logCases64(unsigned likeHA) {
       {1.00195, accurate},  // the end of the first row, where Fast needs its cubic term
       {1e-310, accurate, lumOk, likeHA, denormalsAreZero},
   };
-  return joined(own, logCases(doubles, likeHA));
+  return logCases(doublesWithHighPayload, likeHA) + own;
 }
 
 Cases log1pCases(const Precision& p, unsigned loseSignOfZero = 0) {
@@ -60,11 +49,11 @@ Cases log1pCases(const Precision& p, unsigned loseSignOfZero = 0) {
       {-0.0, -0.0, lumOk, allClasses & ~loseSignOfZero},
       {-0.0, 0.0, lumOk, loseSignOfZero},
       {1e-30, 1e-30},
-      {-p.smallest, -p.smallest},
+      {-p.smallestSubnormal, -p.smallestSubnormal},
       {-1.0, -inf, lumWarnSingularity},
       {-inf, p.defaultNaN, lumWarnDomain},
       {inf, inf},
-      {p.signallingNaN, p.quietedNaN},
+      {p.signallingNaN, p.quietNaN},
       {p.largest, accurate},
       // The reductions need rounding to nearest.
       {0.0, 0.0, lumOk, allClasses, roundingUp},
@@ -74,16 +63,15 @@ Cases log1pCases(const Precision& p, unsigned loseSignOfZero = 0) {
 }
 
 // The results near 1 are small beside the terms that they are made of.
-std::vector<Region> logRegions(double smallest, double smallestNormal) {
-  return {around(1), uniform(0.99, 1.01), uniform(0.5, 2), binades(smallest, smallestNormal)};
+Regions logRegions(const Precision& p) {
+  return {around(1), uniform(0.99, 1.01), uniform(0.5, 2),
+          binades(p.smallestSubnormal, p.smallestNormal)};
 }
 
-std::vector<Region> log1pRegions(double huge, double largest) {
+Regions log1pRegions(const Precision& p, double huge) {
   return {eitherSign(binades(0x1p-60, 1)), uniform(-0.01, 0.01), uniform(-0.5, 1), around(-1),
-          binades(huge, largest)};
+          binades(huge, p.largest)};
 }
-
-}  // namespace
 
 const Cases lnCases32 = {
     {2, bits(0x3f317218)},         {10, bits(0x40135d8e), lumOk, HA | LA},
@@ -91,25 +79,9 @@ const Cases lnCases32 = {
     {0x1p-126, bits(0xc2aeac50)},  {0x1p-149, bits(0xc2ce8ed0)},
 };
 
-LUM_ROW(Ln_32f) = {
-    .reference = exactly(mpfr_log),
-    .ordinary = binades(1e-6, 1e6),
-    .regions = logRegions(0x1p-149, 0x1p-126),
-    .allowance = [](Accuracy accuracy, auto&&...) { return accuracy == Fast ? 2.0 : 1.0; },
-    .limits = "Fast has 10.5 bits: its bound is a relative 2^-10.",
-    .cases = joined(lnCases32, logCases(floats)),
-};
-
 const Cases lnCases64 = {
     {0x1p-1022, -708.3964185322641, lumOk, HA | LA},
     {0x1p-1074, -744.4400719213812},
-};
-
-LUM_ROW(Ln_64f) = {
-    .reference = exactly(mpfr_log),
-    .ordinary = binades(1e-6, 1e6),
-    .regions = logRegions(0x1p-1074, 0x1p-1022),
-    .cases = joined(lnCases64, logCases64(HA | LA)),
 };
 
 const Cases log10Cases32 = {
@@ -119,25 +91,11 @@ const Cases log10Cases32 = {
     {0x1p-149, bits(0xc23369f4), lumOk, HA | LA},
 };
 
-LUM_ROW(Log10_32f) = {
-    .reference = exactly(mpfr_log10),
-    .ordinary = binades(1e-6, 1e6),
-    .regions = logRegions(0x1p-149, 0x1p-126),
-    .cases = joined(log10Cases32, logCases(floats)),
-};
-
 const Cases log10Cases64 = {
     {2, 0.3010299956639812, lumOk, LA},
     {10, 1.0, lumOk, HA},
     {0x1p-1022, -307.6526555685888, lumOk, HA},
     {0x1p-1074, -323.3062153431158},
-};
-
-LUM_ROW(Log10_64f) = {
-    .reference = exactly(mpfr_log10),
-    .ordinary = binades(1e-6, 1e6),
-    .regions = logRegions(0x1p-1074, 0x1p-1022),
-    .cases = joined(log10Cases64, logCases64(HA)),
 };
 
 const Cases log1pCases32 = {
@@ -151,13 +109,6 @@ const Cases log1pCases32 = {
     {0x1p127, accurate},
 };
 
-LUM_ROW(Log1p_32f) = {
-    .reference = exactly(mpfr_log1p),
-    .ordinary = uniform(-0.9, 10),
-    .regions = log1pRegions(0x1p116, largest32),
-    .cases = joined(log1pCases32, log1pCases(floats)),
-};
-
 const Cases log1pCases64 = {
     {-0x1.0000000000001p0, doubles.defaultNaN, lumWarnDomain},
     {-0x1.fffffffffffffp-1, -36.7368005696771},
@@ -168,11 +119,49 @@ const Cases log1pCases64 = {
     {largest64, 709.782712893384},
 };
 
+}  // namespace
+
+LUM_ROW(Ln_32f) = {
+    .reference = exactly(mpfr_log),
+    .ordinary = binades(1e-6, 1e6),
+    .regions = logRegions(floats),
+    .bounds = {.fast = 0x1p-10},
+    .cases = logCases(floats) + lnCases32,
+};
+
+LUM_ROW(Ln_64f) = {
+    .reference = exactly(mpfr_log),
+    .ordinary = binades(1e-6, 1e6),
+    .regions = logRegions(doubles),
+    .cases = logCases64(HA | LA) + lnCases64,
+};
+
+LUM_ROW(Log10_32f) = {
+    .reference = exactly(mpfr_log10),
+    .ordinary = binades(1e-6, 1e6),
+    .regions = logRegions(floats),
+    .cases = logCases(floats) + log10Cases32,
+};
+
+LUM_ROW(Log10_64f) = {
+    .reference = exactly(mpfr_log10),
+    .ordinary = binades(1e-6, 1e6),
+    .regions = logRegions(doubles),
+    .cases = logCases64(HA) + log10Cases64,
+};
+
+LUM_ROW(Log1p_32f) = {
+    .reference = exactly(mpfr_log1p),
+    .ordinary = uniform(-0.9, 10),
+    .regions = log1pRegions(floats, 0x1p116),
+    .cases = log1pCases(floats) + log1pCases32,
+};
+
 LUM_ROW(Log1p_64f) = {
     .reference = exactly(mpfr_log1p),
     .ordinary = uniform(-0.9, 10),
-    .regions = log1pRegions(0x1p1011, largest64),
-    .cases = joined(log1pCases64, log1pCases(doubles, Fast)),
+    .regions = log1pRegions(doubles, 0x1p1011),
+    .cases = log1pCases(doublesWithHighPayload, Fast) + log1pCases64,
 };
 
 }  // namespace rig

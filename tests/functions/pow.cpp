@@ -1,11 +1,10 @@
+// Pow and Powx.
 #include <cmath>
 
-#include "tests/functions/powers_and_roots.h"
+#include "tests/rig/function_table.h"
 
 namespace rig {
 namespace {
-
-using namespace powers;
 
 // Far beyond the range, MPFR would take long to find that out.
 Exact exactPower(const Point& in) {
@@ -24,10 +23,10 @@ Region withResultIn(Draw base, Draw binades) {
   });
 }
 
-std::vector<Region> powRegions(const Precision& p) {
-  const Draw anyBase = binades(p.subnormal, 0.95 * p.largest);
+Regions powRegions(const Precision& p) {
+  const Draw anyBase = binades(p.smallestSubnormal, 0.95 * p.largest);
   const Draw whole = uniform(p.minExponent(), p.maxExponent() + 1);
-  const Draw ends = oneOf({uniform(p.lowestExponent() - 3, p.minExponent() + 64),
+  const Draw ends = oneOf({uniform(p.subnormalExponent() - 3, p.minExponent() + 64),
                            uniform(p.minExponent() - 2, p.minExponent() + 1),
                            uniform(p.maxExponent() - 2, p.maxExponent() + 1.1)});
   return {withResultIn(anyBase, whole),
@@ -39,21 +38,21 @@ std::vector<Region> powRegions(const Precision& p) {
 }
 
 // A call has one exponent, so each region has exponents that suit all its bases.
-std::vector<Region> powxRegions(const Precision& p) {
-  const double top = p.maxExponent(), bottom = p.lowestExponent() - 1;
+Regions powxRegions(const Precision& p) {
+  const double top = p.maxExponent(), bottom = p.subnormalExponent() - 1;
   return {
-      {binades(p.subnormal, 0.95 * p.largest), uniform(-1.1, 1.1)},
+      {binades(p.smallestSubnormal, 0.95 * p.largest), uniform(-1.1, 1.1)},
       {uniform(0.5, 2), uniform(bottom, -bottom)},
       {uniform(0.997, 1.003), uniform(-300 * top, 300 * top)},
       {uniform(1 - 0x1p-18, 1 + 0x1p-18), uniform(-0x1p18 * top, 0x1p18 * top)},
       {uniform(1.99, 2.01), oneOf({uniform(bottom, p.minExponent() + 64), uniform(top - 2, top)})},
       {uniform(-3, 3), [](Random& random) { return random.below(60) - 30; }},
-      {eitherSign(binades(p.subnormal, 0x1p127)),
+      {eitherSign(binades(p.smallestSubnormal, 0x1p127)),
        [](Random& random) { return 1 + random.below(4); }}};
 }
 
-Cases specialValues(const Precision& p) {
-  const double tiny = p.subnormal, normal = p.normal;
+Cases commonCases(const Precision& p) {
+  const double tiny = p.smallestSubnormal, normal = p.smallestNormal;
   return {
       {{anyNaN, -0.0}, 1.0},
       {{1, anyNaN}, 1.0},
@@ -95,7 +94,7 @@ Cases specialValues(const Precision& p) {
       {{2, p.maxExponent() + 1}, inf},
       {{-2, p.maxExponent() + 2}, -inf},
       {{2, p.minExponent() - 4}, normal / 16},
-      {{2, p.lowestExponent()}, tiny},
+      {{2, p.subnormalExponent()}, tiny},
       {{-2, p.minExponent() - 99}, -0.0},
       {{tiny, 1}, tiny},
       // Other modes: the reductions need rounding to nearest, and the scaling of a subnormal base
@@ -107,27 +106,26 @@ Cases specialValues(const Precision& p) {
   };
 }
 
-Cases cases32() {
+Cases powCases32() {
   const Value base = floats.signallingNaN, exponent = bits(0x7f800456);
-  return specialValues(floats) +
-         Cases{{{base, exponent}, base, lumOk, HA | LA},
-               {{base, exponent}, floats.quietedNaN, lumOk, Fast},
-               {{2, exponent}, exponent, lumOk, HA | LA},
-               {{2, exponent}, bits(0x7fc00456), lumOk, Fast},
-               {{largest32, 0.5}, accurate},
-               // The logarithm's fourth power.
-               {{1.00195861, 43546.03}, accurate},
-               {{2, 3}, 8.0, lumOk, HA | LA, roundingUp},
-               {{2, 3}, 8.0, lumOk, HA | LA, roundingDown},
-               // Fast takes a subnormal for the zero that the processor sees.
-               {{1e-40, 0.01}, 0.0, lumOk, Fast, noSubnormals}};
+  return commonCases(floats) + Cases{{{base, exponent}, base, lumOk, HA | LA},
+                                     {{base, exponent}, floats.quietNaN, lumOk, Fast},
+                                     {{2, exponent}, exponent, lumOk, HA | LA},
+                                     {{2, exponent}, bits(0x7fc00456), lumOk, Fast},
+                                     {{largest32, 0.5}, accurate},
+                                     // The logarithm's fourth power.
+                                     {{1.00195861, 43546.03}, accurate},
+                                     {{2, 3}, 8.0, lumOk, HA | LA, roundingUp},
+                                     {{2, 3}, 8.0, lumOk, HA | LA, roundingDown},
+                                     // Fast takes a subnormal for the zero that the processor sees.
+                                     {{1e-40, 0.01}, 0.0, lumOk, Fast, noSubnormals}};
 }
 
 // `quieting` names the classes that make a NaN operand quiet.
-Cases cases64(unsigned quieting) {
+Cases powCases64(unsigned quieting) {
   const Value base = doubles.signallingNaN, exponent = bits(0x7ff0000000000456);
-  return specialValues(doubles) +
-         Cases{{{base, exponent}, doubles.quietedNaN, lumOk, quieting},
+  return commonCases(doubles) +
+         Cases{{{base, exponent}, doubles.quietNaN, lumOk, quieting},
                {{base, exponent}, base, lumOk, ~quieting},
                {{2, exponent}, bits(0x7ff8000000000456), lumOk, quieting},
                {{2, exponent}, exponent, lumOk, ~quieting},
@@ -146,7 +144,7 @@ Cases cases64(unsigned quieting) {
 // The exponents that multiply, in the given classes. The products of this base differ from its
 // powers, and from (x^2)^2.
 template <class T>
-Cases shortcuts(unsigned classes, Value signallingNaN) {
+Cases shortcutCases(unsigned classes, Value signallingNaN) {
   const T x = T(2.579);
   return {{{signallingNaN, 1}, signallingNaN, lumOk, classes},
           {{x, 2}, x * x},
@@ -161,22 +159,22 @@ const Region ordinary = {uniform(0.01, 100), uniform(-10, 10)};
 LUM_ROW(Pow_32f) = {.reference = exactPower,
                     .ordinary = ordinary,
                     .regions = powRegions(floats),
-                    .cases = cases32()};
+                    .cases = powCases32()};
 
 LUM_ROW(Pow_64f) = {.reference = exactPower,
                     .ordinary = ordinary,
                     .regions = powRegions(doubles),
-                    .cases = cases64(allClasses)};
+                    .cases = powCases64(allClasses)};
 
 LUM_ROW(Powx_32f) = {.reference = exactPower,
                      .ordinary = ordinary,
                      .regions = powxRegions(floats),
-                     .cases = cases32() + shortcuts<float>(Fast, floats.signallingNaN)};
+                     .cases = powCases32() + shortcutCases<float>(Fast, floats.signallingNaN)};
 
 LUM_ROW(Powx_64f) = {
     .reference = exactPower,
     .ordinary = ordinary,
     .regions = powxRegions(doubles),
-    .cases = cases64(LA | Fast) + shortcuts<double>(LA | Fast, doubles.signallingNaN)};
+    .cases = powCases64(LA | Fast) + shortcutCases<double>(LA | Fast, doubles.signallingNaN)};
 
 }  // namespace rig

@@ -4,7 +4,6 @@
 #include <bit>
 #include <cmath>
 #include <limits>
-#include <vector>
 
 namespace rig {
 namespace {
@@ -77,6 +76,12 @@ Draw around(double x) {
   };
 }
 
+Draw aroundOneOf(std::vector<double> points) {
+  return [=](Random& random) {
+    return around(points[random.below(static_cast<int>(points.size()))])(random);
+  };
+}
+
 Draw eitherSign(Draw draw) {
   return [=](Random& random) { return random.below(2) ? draw(random) : -draw(random); };
 }
@@ -105,6 +110,10 @@ Region Region::joint(std::function<Point(Random&)> draw) {
   Region region;
   region.draw_ = std::move(draw);
   return region;
+}
+
+Region Region::mapped(Point (*f)(const Point&)) const {
+  return joint([f, draw = draw_](Random& random) { return f(draw(random)); });
 }
 
 }  // namespace rig

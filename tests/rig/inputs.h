@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <vector>
 
 namespace rig {
 
@@ -38,6 +39,7 @@ Draw uniform(double low, double high);
 Draw binades(double low, double high);
 // On either side of x, from x itself to about a binade away, every scale of distance alike.
 Draw around(double x);
+Draw aroundOneOf(std::vector<double> points);
 Draw eitherSign(Draw draw);
 Draw oneOf(std::initializer_list<Draw> draws);
 Draw anyFinite();
@@ -52,11 +54,16 @@ class Region {
   // For parts that depend on one another.
   static Region joint(std::function<Point(Random&)> draw);
 
+  // The region that f makes of this one.
+  Region mapped(Point (*f)(const Point&)) const;
+
   Point operator()(Random& random) const { return draw_(random); }
 
  private:
   Region() = default;
   std::function<Point(Random&)> draw_;
 };
+
+using Regions = std::vector<Region>;
 
 }  // namespace rig

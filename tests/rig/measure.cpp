@@ -95,11 +95,10 @@ const std::vector<Record>& records() {
   return all;
 }
 
-std::vector<Region> regionsOf(const Row& row) {
-  std::vector<Region> regions = {row.ordinary, anyFinite(), eitherSign(binades(0x1p-30, 0x1p30)),
-                                 oneOf({around(0), anyFinite(), eitherSign(around(1))})};
-  regions.insert(regions.end(), row.regions.begin(), row.regions.end());
-  return regions;
+Regions regionsOf(const Row& row) {
+  return Regions{row.ordinary, anyFinite(), eitherSign(binades(0x1p-30, 0x1p30)),
+                 oneOf({around(0), anyFinite(), eitherSign(around(1))})} +
+         row.regions;
 }
 
 std::vector<Parts> draw(const Signature& signature, const Region& region, Random& random,
@@ -113,7 +112,7 @@ std::vector<Parts> draw(const Signature& signature, const Region& region, Random
 std::vector<Parts> drawMixed(const EntryPoint& entry, Random& random, int count) {
   const Signature& signature = entry.signature;
   const Row& row = rowOf(entry);
-  const std::vector<Region> regions = regionsOf(row);
+  const Regions regions = regionsOf(row);
   std::vector<Parts> inputs(count);
   bool troublesome = random.below(2);
   for (Parts& input : inputs) {
@@ -188,7 +187,8 @@ double errorOf(const EntryPoint& entry, const Row& row, const Parts& input, cons
     return std::isnan(result) == std::isnan(exact[part]) ? 0 : inf;
   }
   const bool single = signature.single();
-  const long double top = single ? 0x1p128L : 0x1p1024L, normal = single ? 0x1p-126L : 0x1p-1022L;
+  const long double top = single ? 0x1p128L : 0x1p1024L;
+  const long double normal = precisionOf(single).smallestNormal;
   const long double difference =
       std::fabs(std::clamp(result, -top, top) - std::clamp(exact[part], -top, top));
   if (difference == 0) return 0;

@@ -20,7 +20,7 @@ using Record = std::vector<const EntryPoint*>;
 const std::vector<Record>& records();
 
 // The row's own regions, and those that every function gets.
-std::vector<Region> regionsOf(const Row& row);
+Regions regionsOf(const Row& row);
 
 // Inputs for one call, so a scalar operand is the same in all.
 std::vector<Parts> draw(const Signature& signature, const Region& region, Random& random,

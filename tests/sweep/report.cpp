@@ -60,7 +60,9 @@ void writeReport(const Findings& findings) {
     const Finding& finding = found->second;
     const Row& row = rowOf(entry);
     std::string note = row.limits;
-    if (row.againstModulus & entry.accuracy) note += " Measured against the modulus of the result.";
+    if (row.againstModulus & entry.accuracy) {
+      note += " Errors are measured against the modulus of the result.";
+    }
     file << "| `" << entry.name << "` | " << showError(entry, boundOf(entry)) << " | "
          << showError(entry, finding.error) << " | " << showInput(entry.signature, finding) << " | "
          << (finding.tried >= allFloats ? "all" : std::to_string(finding.tried)) << " | ";

@@ -44,7 +44,7 @@ void runJobs(const char* title, std::uint64_t jobs, Worsts& worsts, Job job) {
 
 std::uint64_t tryRandomInputs(const Record& record, std::uint64_t count, Worsts& worsts) {
   const EntryPoint& first = *record[0];
-  const std::vector<Region> regions = regionsOf(rowOf(first));
+  const Regions regions = regionsOf(rowOf(first));
   const std::uint64_t batches = count / Batch::usualLength + 1;
   runJobs(first.record, batches, worsts, [&](std::uint64_t number, Worsts& own) {
     Random random(first.signature.single(), Random(false, number).bits());

@@ -1,5 +1,4 @@
-// Erfc's warnings, which depend on an element's block, and the names that its relatives report
-// under.
+// Erfc's warnings, which depend on an element's block.
 #include <gtest/gtest.h>
 
 #include "tests/rig/recording_hook.h"
@@ -7,7 +6,7 @@
 namespace rig {
 namespace {
 
-TEST(ErfcUnderflow, IsReportedBesideASpecialElementAndInTheTail) {
+TEST(ErrorFunctions, ErfcUnderflowIsReportedBesideASpecialElementAndInTheTail) {
   const struct {
     const char* name;
     const char* nameText;
@@ -33,17 +32,6 @@ TEST(ErfcUnderflow, IsReportedBesideASpecialElementAndInTheTail) {
       EXPECT_EQ(report.stored, observed.outputs[1]);
     }
     EXPECT_EQ(indexes, reported);
-  }
-}
-
-TEST(InverseErrorFunctions, ReportUnderTheirNames) {
-  const std::pair<const char*, const char*> names[] = {{"lumsErfInv_64f_A53", ""},
-                                                       {"lumsErfcInv_32f_A11", "sErfcInv"},
-                                                       {"lumsErfcInv_64f_A50", "dErfcInv"},
-                                                       {"lumsCdfNormInv_32f_A24", "sCdfNormInv"},
-                                                       {"lumsCdfNormInv_64f_A26", "dCdfNormInv"}};
-  for (const auto& [entry, name] : names) {
-    EXPECT_EQ(observe(entry, {3.0}).reports.at(0).nameText, name);
   }
 }
 

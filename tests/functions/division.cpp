@@ -1,3 +1,4 @@
+// Div and Inv.
 #include "tests/rig/function_table.h"
 
 namespace rig {
@@ -8,47 +9,47 @@ int reciprocal(mpfr_ptr y, mpfr_srcptr x, mpfr_rnd_t rounding) {
 }
 
 // Divisors at both ends of the range in which a kernel does without a division.
-Draw nearEnds(double low, double high) { return eitherSign(oneOf({around(low), around(high)})); }
+Draw nearEnds(double low, double high) { return eitherSign(aroundOneOf({low, high})); }
 
-Row divRow(Draw divisors, unsigned underCallersMasks, std::vector<Case> cases) {
-  cases.insert(cases.end(), {{{1, 0.0}, inf, lumWarnSingularity},
-                             {{1, -0.0}, -inf, lumWarnSingularity},
-                             {{-3, 0.0}, -inf, lumWarnSingularity},
-                             {{0.0, -2}, -0.0},
-                             {{-1, inf}, -0.0},
-                             {{inf, -2}, -inf},
-                             {{inf, inf}, anyNaN},
-                             {{1, anyNaN}, anyNaN},
-                             {{anyNaN, 1}, anyNaN},
-                             {{bits(6), bits(2)}, 3},
-                             {{bits(6), bits(2)}, 3, lumOk, LA | Fast, noSubnormals},
-                             {{1, bits(1)}, inf},
-                             {{1, bits(1)}, inf, lumWarnSingularity, HA, denormalsAreZero}});
+Row divRow(Draw divisors, unsigned underCallersMasks, const Cases& own) {
+  const Cases common = {{{1, 0.0}, inf, lumWarnSingularity},
+                        {{1, -0.0}, -inf, lumWarnSingularity},
+                        {{-3, 0.0}, -inf, lumWarnSingularity},
+                        {{0.0, -2}, -0.0},
+                        {{-1, inf}, -0.0},
+                        {{inf, -2}, -inf},
+                        {{inf, inf}, anyNaN},
+                        {{1, anyNaN}, anyNaN},
+                        {{anyNaN, 1}, anyNaN},
+                        {{bits(6), bits(2)}, 3},
+                        {{bits(6), bits(2)}, 3, lumOk, LA | Fast, noSubnormals},
+                        {{1, bits(1)}, inf},
+                        {{1, bits(1)}, inf, lumWarnSingularity, HA, denormalsAreZero}};
   return {.reference = exactly(mpfr_div),
           .ordinary = {uniform(-100, 100), eitherSign(uniform(0.1, 100))},
           .regions = {{anyFinite(), divisors}, divisors},
           .bounds = correctlyRounded,
           .underCallersMasks = underCallersMasks,
-          .cases = cases};
+          .cases = common + own};
 }
 
-Row invRow(std::vector<Region> regions, std::vector<Case> cases) {
-  cases.insert(cases.end(), {{0.0, inf, lumWarnSingularity},
-                             {-0.0, -inf, lumWarnSingularity},
-                             {-inf, -0.0},
-                             {bits(1), inf},
-                             {anyNaN, anyNaN}});
+Row invRow(const Regions& regions, const Cases& own) {
+  const Cases common = {{0.0, inf, lumWarnSingularity},
+                        {-0.0, -inf, lumWarnSingularity},
+                        {-inf, -0.0},
+                        {bits(1), inf},
+                        {anyNaN, anyNaN}};
   return {.reference = exactly(reciprocal),
           .ordinary = eitherSign(uniform(0.1, 100)),
           .regions = regions,
           .bounds = correctlyRounded,
-          .cases = cases};
+          .cases = common + own};
 }
 
 }  // namespace
 
 LUM_ROW(Div_32f) = divRow(nearEnds(0x1p-126, 0x1p126), 0,
-                          {{{0.0, 0.0}, bits(0xffc00000), lumWarnSingularity},
+                          {{{0.0, 0.0}, floats.defaultNaN, lumWarnSingularity},
                            {{inf, -0.0}, -inf, lumWarnSingularity},
                            {{anyNaN, 0.0}, anyNaN},
                            // The estimate of these divisors is, or may be, zero.
@@ -56,7 +57,7 @@ LUM_ROW(Div_32f) = divRow(nearEnds(0x1p-126, 0x1p126), 0,
                            {{0x1.ffdp125, -0x1.ffdp125}, -1}});
 
 LUM_ROW(Div_64f) = divRow(nearEnds(0x1p-37, 0x1p32), LA | Fast,
-                          {{{0.0, 0.0}, bits(0xfff8000000000000), lumWarnSingularity},
+                          {{{0.0, 0.0}, doubles.defaultNaN, lumWarnSingularity},
                            {{inf, -0.0}, -inf, lumOk, HA},
                            {{inf, -0.0}, -inf, lumWarnSingularity, LA | Fast},
                            {{anyNaN, 0.0}, anyNaN, lumOk, HA},

@@ -1,7 +1,6 @@
-#include "tests/functions/complex_reference.h"
+#include "tests/rig/complex_reference.h"
 
 #include <cmath>
-#include <numbers>
 
 namespace rig {
 namespace {
@@ -159,16 +158,6 @@ Exact exactComplexAtanh(const Point& z) {
   const Wide re = 0.25 * at(mpfr_log1p, 4 * x / ((1 - x) * (1 - x) + y * y));
   const Wide im = 0.5 * at(mpfr_atan2, 2 * y, 0 - excessOverOne(x, y));
   return {withSignOf(re.rounded(), z[0]), im.rounded()};
-}
-
-Region nearUnitCircle() {
-  using std::numbers::pi;
-  return Region::joint([](Random& random) {
-    const double angle = oneOf({uniform(-pi, pi), eitherSign(binades(0x1p-30, 1))})(random);
-    const double x = random.step(std::cos(angle), 0);
-    const double y = std::copysign(std::sqrt((1 - x) * (1 + x)), angle);
-    return Point{x, around(y)(random)};
-  });
 }
 
 }  // namespace rig

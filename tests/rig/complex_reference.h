@@ -19,7 +19,4 @@ Exact exactComplexAcosh(const Point& z);
 Exact exactComplexAcos(const Point& z);
 Exact exactComplexAtanh(const Point& z);
 
-// Both sides of the unit circle, at every scale of distance.
-Region nearUnitCircle();
-
 }  // namespace rig
