@@ -16,19 +16,19 @@ Thresholds thresholdsOf(const Precision& p) {
 
 Row atanRow(const Precision& p, const Cases& own) {
   const auto [rangeFrom, rangeTo, slopes] = thresholdsOf(p);
+  const Cases common = {{0.0, 0.0},
+                        {-0.0, -0.0},
+                        {0.0, 0.0, lumOk, allClasses, roundingDown},
+                        {-p.smallestSubnormal, -p.smallestSubnormal},
+                        {inf, pi / 2},
+                        {-inf, -pi / 2},
+                        {-rangeTo, -pi / 2},
+                        {p.signallingNaN, p.quietNaN}};
   return {.reference = exactly(mpfr_atan),
           .ordinary = uniform(-10, 10),
           .regions = {uniform(-3, 3), eitherSign(aroundOneOf(slopes)),
                       eitherSign(aroundOneOf({rangeFrom, rangeTo}))},
-          .cases = Cases{{0.0, 0.0},
-                         {-0.0, -0.0},
-                         {0.0, 0.0, lumOk, allClasses, roundingDown},
-                         {-p.smallestSubnormal, -p.smallestSubnormal},
-                         {inf, pi / 2},
-                         {-inf, -pi / 2},
-                         {-rangeTo, -pi / 2},
-                         {p.signallingNaN, p.quietNaN}} +
-                   own};
+          .cases = common + own};
 }
 
 // Points (y, x) whose slope and x are drawn.
@@ -43,6 +43,32 @@ Row atan2Row(const Precision& p, const Cases& own) {
   const auto [rangeFrom, rangeTo, slopes] = thresholdsOf(p);
   const Draw beyondRange =
       oneOf({binades(p.smallestSubnormal, rangeFrom), binades(rangeTo, 16 * rangeTo)});
+  const Cases common = {
+      {{0.0, 0.0}, 0.0},
+      {{-0.0, 0.0}, -0.0},
+      {{0.0, -0.0}, pi},
+      {{-0.0, -0.0}, -pi},
+      {{-0.0, 1}, -0.0},
+      {{-0.0, -1}, -pi},
+      {{1, -0.0}, pi / 2},
+      {{-p.smallestSubnormal, 0.0}, -pi / 2},
+      {{inf, inf}, pi / 4},
+      {{-inf, -inf}, -3 * pi / 4},
+      {{-inf, -5}, -pi / 2},
+      {{5, -inf}, pi},
+      {{-5, inf}, -0.0},
+      {{p.signallingNaN, 0.0}, p.quietNaN},
+      {{inf, p.signallingNaN}, p.quietNaN},
+      {{anyNaN, p.signallingNaN}, anyNaN},
+      {{rangeFrom, -rangeFrom}, accurate},
+      // A quotient that underflows keeps the sign of y.
+      {{rangeFrom, rangeTo / 2}, 0.0, lumOk, allClasses, roundingDown},
+      {{3 * p.smallestSubnormal, 4 * p.smallestSubnormal},
+       accurate,
+       lumOk,
+       allClasses,
+       denormalsAreZero},
+  };
   return {.reference = exactly(mpfr_atan2),
           .ordinary = uniform(-10, 10),
           .regions = {bySlope(aroundOneOf(slopes), uniform(1, 2)),
@@ -53,34 +79,7 @@ Row atan2Row(const Precision& p, const Cases& own) {
                       bySlope(binades(1, 0x1p110), binades(p.smallestSubnormal, rangeFrom)),
                       // Results near underflow.
                       bySlope(binades(rangeFrom / 256, rangeFrom * 256), binades(1, 0x1p20))},
-          .cases =
-              Cases{
-                  {{0.0, 0.0}, 0.0},
-                  {{-0.0, 0.0}, -0.0},
-                  {{0.0, -0.0}, pi},
-                  {{-0.0, -0.0}, -pi},
-                  {{-0.0, 1}, -0.0},
-                  {{-0.0, -1}, -pi},
-                  {{1, -0.0}, pi / 2},
-                  {{-p.smallestSubnormal, 0.0}, -pi / 2},
-                  {{inf, inf}, pi / 4},
-                  {{-inf, -inf}, -3 * pi / 4},
-                  {{-inf, -5}, -pi / 2},
-                  {{5, -inf}, pi},
-                  {{-5, inf}, -0.0},
-                  {{p.signallingNaN, 0.0}, p.quietNaN},
-                  {{inf, p.signallingNaN}, p.quietNaN},
-                  {{anyNaN, p.signallingNaN}, anyNaN},
-                  {{rangeFrom, -rangeFrom}, accurate},
-                  // A quotient that underflows keeps the sign of y.
-                  {{rangeFrom, rangeTo / 2}, 0.0, lumOk, allClasses, roundingDown},
-                  {{3 * p.smallestSubnormal, 4 * p.smallestSubnormal},
-                   accurate,
-                   lumOk,
-                   allClasses,
-                   denormalsAreZero},
-              } +
-              own};
+          .cases = common + own};
 }
 
 // Through the scalar routines, whose results here are the nearest ones.

@@ -4,7 +4,7 @@
 namespace rig {
 namespace {
 
-// Fast takes a NaN whose payload lies in its lower half for -infinity, so these have another.
+// Fast warns of a NaN whose upper half is that of -infinity, as the usual one's is.
 constexpr Precision doublesWithHighPayload = [] {
   Precision p = doubles;
   p.signallingNaN = bits(0xfff0000100000123);

@@ -2,14 +2,14 @@
 
 from mpmath import cosh, ln, mpf, sinh
 
-from fitting import minimax, relative_error
-from tablegen import DOWN, float_from_bits, table, to_bits, to_double, to_float, write_header
+from fitting import check_relative, minimax
+from tablegen import (DOWN, SINGLE, float_from_bits, split_bits, table, to_double, to_float,
+                      write_header)
 
 
 def cosh32_row(j):
-    falling, rising = 2 ** (mpf(-j) / 64), 2 ** (mpf(j) / 64)
-    highs = [to_bits(x, 18, DOWN) for x in (falling, rising)]
-    return [to_float(falling - highs[0]), to_float(rising - highs[1]), *highs]
+    falling, rising = (split_bits(2 ** (mpf(k) / 64), 18, DOWN, SINGLE) for k in (-j, j))
+    return falling[1], rising[1], falling[0], rising[0]
 
 
 STEP = ln(2) / 16
@@ -38,7 +38,7 @@ def sinh32_row(i):
     else:
         f0, f1 = to_float(sinh(x) - 2 * f2), to_float(cosh(x))
     whole = [f0 + x, f1 + 1, f2, f3] if i < 32 else [f0 + 2 * f2, f1, f2, f3]
-    assert relative_error(sinh, whole, x - STEP / 2, x + STEP / 2, x) < 2**-26
+    check_relative(sinh, whole, x - STEP / 2, x + STEP / 2, x, 2**-26)
     return f0, f1, f2, f3
 
 

@@ -2,27 +2,19 @@
 
 import functools
 
-import mpmath
-from mpmath import ldexp, mpf
+from mpmath import erf, erfc, exp, floor, ldexp, mpf, nint, npdf, pi, sqrt
 
-from tablegen import DOWN, double_bits, float_bits, table, to_double, to_float, write_header
-
-
-class Format:
-    def __init__(self, ctype, word, rounded, bits, fraction_bits, extra_bits):
-        self.ctype, self.word, self.rounded, self.bits = ctype, word, rounded, bits
-        self.fraction_bits = fraction_bits
-        # A packed word gives up all but three exponent bits for so many more bits of the value.
-        self.extra_bits = extra_bits
-
-    def pack(self, extension, low_field):
-        field_bits = self.fraction_bits + 3
-        assert 0 <= extension < 2**self.extra_bits and 0 <= low_field < 2**field_bits
-        return int(extension) << field_bits | low_field
+from tablegen import DOUBLE, DOWN, SINGLE, table, write_header
 
 
-SINGLE = Format("float", "uint32_t", to_float, float_bits, 23, 6)
-DOUBLE = Format("double", "uint64_t", to_double, double_bits, 52, 9)
+# A packed word gives up all but three exponent bits for so many more bits of the value.
+EXTRA_BITS = {SINGLE: 6, DOUBLE: 9}
+
+
+def pack(fmt, extension, low_field):
+    field_bits = fmt.fraction_bits + 3
+    assert 0 <= extension < 2**EXTRA_BITS[fmt] and 0 <= low_field < 2**field_bits
+    return int(extension) << field_bits | low_field
 
 
 def grid(steps, last):
@@ -30,31 +22,31 @@ def grid(steps, last):
 
 
 def erf_plain(name, fmt, last):
-    root_pi = mpmath.sqrt(mpmath.pi)
-    rows = [(fmt.rounded(mpmath.erf(z)), fmt.rounded(2 * mpmath.exp(-z * z) / root_pi))
+    root_pi = sqrt(pi)
+    rows = [(fmt.rounded(erf(z)), fmt.rounded(2 * exp(-z * z) / root_pi))
             for z in grid(128, last)]
     return table(name, fmt.ctype, rows, "{erf z, its slope} at z = j/128, rounded to nearest.")
 
 
 def erf_packed(name, fmt, steps, last, value_scale, slope_scale):
-    precision = fmt.fraction_bits + fmt.extra_bits
+    precision = fmt.fraction_bits + EXTRA_BITS[fmt]
 
     def row(z):
-        exact = mpmath.erf(z)
+        exact = erf(z)
         value = fmt.rounded(exact, DOWN)
-        extension = mpmath.floor(ldexp((exact - value) / value, precision)) if z else 0
-        return (fmt.pack(extension, fmt.bits(ldexp(value, -value_scale))),
-                fmt.bits(fmt.rounded(ldexp(mpmath.exp(-z * z), slope_scale))))
+        extension = floor(ldexp((exact - value) / value, precision)) if z else 0
+        return (pack(fmt, extension, fmt.bits(ldexp(value, -value_scale))),
+                fmt.bits(fmt.rounded(ldexp(exp(-z * z), slope_scale))))
 
     return table(name, fmt.word, map(row, [mpf(0)] * 4 + grid(steps, last)[4:]), f"""
         At z = j/{steps}, but z = 0 in the first four rows, with V = erf z rounded down: the
-        encoding of V 2^-{value_scale} below a {fmt.extra_bits}-bit k, where
+        encoding of V 2^-{value_scale} below a {EXTRA_BITS[fmt]}-bit k, where
         erf z = V (1 + k 2^-{precision}); and the encoding of 2^{slope_scale} e^(-z^2).""")
 
 
 @functools.cache
 def tail_and_density(z):
-    return mpmath.erfc(z / mpmath.sqrt(2)) / 2, mpmath.npdf(z)
+    return erfc(z / sqrt(2)) / 2, npdf(z)
 
 
 def normal_points(steps, last, scale):
@@ -69,21 +61,21 @@ def normal_plain(name, fmt, steps, last, scale):
 
 
 def normal_packed(name, fmt, steps, last, scale):
-    precision = fmt.fraction_bits + fmt.extra_bits
+    precision = fmt.fraction_bits + EXTRA_BITS[fmt]
     binade = 1 << fmt.fraction_bits
 
     def row(tail, density):
         value, slope = fmt.rounded(tail, DOWN), fmt.rounded(density)
-        extension = mpmath.nint(ldexp((tail - value) / slope, precision))
+        extension = nint(ldexp((tail - value) / slope, precision))
         value_exponent = fmt.bits(value) // binade * binade
-        return fmt.bits(value), fmt.pack(extension, fmt.bits(slope) - value_exponent + binade)
+        return fmt.bits(value), pack(fmt, extension, fmt.bits(slope) - value_exponent + binade)
 
     rows = [row(*point) for point in normal_points(steps, last, scale)]
     return table(name, fmt.word, rows + [(binade, 0)], f"""
         The normal distribution at z = j/{steps}, times 2^{scale}, with V its upper tail rounded
         down and D its density: the encoding of V; and that of D, its exponent counted from one
-        below V's, below a {fmt.extra_bits}-bit k, where the tail is V + k 2^-{precision} D. In the
-        last row V is the smallest normal number and D is zero.""")
+        below V's, below a {EXTRA_BITS[fmt]}-bit k, where the tail is V + k 2^-{precision} D.
+        In the last row V is the smallest normal number and D is zero.""")
 
 
 write_header("special/tables/erf_grid32.h", erf_plain("erfGrid32", SINGLE, 503),

@@ -1,52 +1,43 @@
 """The tables of Erfc: polynomials for erfc(a) e^(a^2) on equal parts of each binade."""
 
-import mpmath
-from mpmath import mpf
+import itertools
 
-from fitting import interpolate, relative_error
-from tablegen import TOWARD_ZERO, table, to_bits, to_double, write_header
+from mpmath import erfc, exp, ldexp, mpf, pi, sqrt
+
+from fitting import binade_parts, check_relative, interpolate
+from tablegen import TOWARD_ZERO, split_bits, table, to_double, write_header
 
 
 def scaled_erfc(a):
-    return mpmath.erfc(a) * mpmath.exp(a * a)
+    return erfc(a) * exp(a * a)
 
 
 def intervals(first_binade, parts, count):
     """Everything below 2^first_binade, then the parts of the binades from there on."""
-    ends = [mpf(0)] + [mpmath.ldexp(1 + mpf(i % parts) / parts, first_binade + i // parts)
-                       for i in range(count)]
-    return list(zip(ends, ends[1:]))
-
-
-def checked(coefficients, low, high, centre, bound):
-    error = relative_error(scaled_erfc, coefficients, low, high, centre)
-    assert error < bound, f"[{low}, {high}): {float(error)}"
-    return coefficients
+    first = ldexp(1, first_binade)
+    return [(mpf(0), first), *itertools.islice(binade_parts(first, parts), count - 1)]
 
 
 def fit(low, high, degree, centre, bound):
     row = [to_double(c) for c in interpolate(scaled_erfc, low, high, degree, centre)]
-    return checked(row, low, high, centre, bound)
-
-
-def two_parts(x):
-    high = to_bits(x, 26, TOWARD_ZERO)
-    return [high, to_double(x - high)]
+    check_relative(scaled_erfc, row, low, high, centre, bound)
+    return row
 
 
 def fit_with_two_part_start(low, high):
     exact = interpolate(scaled_erfc, low, high, 13, low)
-    constant, linear = two_parts(exact[0]), two_parts(exact[1])
+    constant, linear = (split_bits(c, 26, TOWARD_ZERO) for c in exact[:2])
     rest = [to_double(c) for c in exact[2:]]
-    checked([sum(constant), sum(linear)] + rest, low, high, low, 1e-17)
-    return constant + linear + rest
+    check_relative(scaled_erfc, [sum(constant), sum(linear)] + rest, low, high, low, 1e-17)
+    return [*constant, *linear, *rest]
 
 
 def cubics():
     first, *others = intervals(-6, 16, 150)
-    root_pi = mpmath.sqrt(mpmath.pi)
+    root_pi = sqrt(pi)
     taylor = [to_double(c) for c in (1, -2 / root_pi, 1, -4 / (3 * root_pi))]
-    return [checked(taylor, *first, 0, 1e-7)] + [fit(*ends, 3, 0, 1e-7) for ends in others]
+    check_relative(scaled_erfc, taylor, *first, 0, 1e-7)
+    return [taylor] + [fit(*ends, 3, 0, 1e-7) for ends in others]
 
 
 def quarters(count):

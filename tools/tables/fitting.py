@@ -1,7 +1,7 @@
 """Polynomial fits for the table scripts. Coefficients ascend, in t = x - centre.
 
     row = [to_double(c) for c in interpolate(f, low, high, degree, centre)]
-    assert relative_error(f, row, low, high, centre) < bound
+    check_relative(f, row, low, high, centre, bound)
 """
 
 import functools
@@ -9,6 +9,14 @@ import itertools
 
 import mpmath
 from mpmath import mpf
+
+
+def binade_parts(first, parts):
+    """(low, high) of so many equal parts of each binade from `first`, a power of two, for ever."""
+    for binade in itertools.count():
+        start = mpmath.ldexp(first, binade)
+        for k in range(parts):
+            yield start * (parts + k) / parts, start * (parts + k + 1) / parts
 
 
 @functools.cache
@@ -57,18 +65,20 @@ def _samples(f, coefficients, low, high, centre, density):
         yield f(x), evaluate(coefficients, x - centre)
 
 
-def absolute_error(f, coefficients, low, high, centre=0, density=4):
-    """The largest |P - f| on [low, high], sampled `density` times from one error peak to the next.
+def check_absolute(f, coefficients, low, high, centre, bound, density=4):
+    """Asserts |P - f| < bound on [low, high], `density` times from one error peak to the next.
 
     Pass the coefficients as they are stored (a two-part one as its sum): P is evaluated exactly.
     """
-    return max(abs(p - y) for y, p in _samples(f, coefficients, low, high, centre, density))
+    error = max(abs(p - y) for y, p in _samples(f, coefficients, low, high, centre, density))
+    assert error < bound, f"{float(error):.3g} on [{low}, {high}]"
 
 
-def relative_error(f, coefficients, low, high, centre=0, density=4):
-    """As absolute_error, for |P/f - 1|. Points where f is zero are left out."""
+def check_relative(f, coefficients, low, high, centre, bound, density=4):
+    """As check_absolute, for |P/f - 1|. Points where f is zero are left out."""
     samples = _samples(f, coefficients, low, high, centre, density)
-    return max(abs(p / y - 1) for y, p in samples if y)
+    error = max(abs(p / y - 1) for y, p in samples if y)
+    assert error < bound, f"{float(error):.3g} on [{low}, {high}]"
 
 
 def minimax(f, low, high, powers, centre=0, scale=None):

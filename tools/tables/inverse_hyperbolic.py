@@ -2,8 +2,9 @@
 
 from mpmath import ldexp, log, mpf
 
-from fitting import absolute_error, interpolate
-from tablegen import TOWARD_ZERO, table, to_double, to_multiple, write_header
+from fitting import check_absolute, interpolate
+from tablegen import (TOWARD_ZERO, reciprocals64, split_bits, split_multiple, table, to_double,
+                      write_header)
 
 
 def cubic(j):
@@ -14,12 +15,8 @@ def cubic(j):
     else:
         exact, bound = interpolate(log, low, high, 3), 6.1e-13
     row = [to_double(c) for c in exact]
-    assert absolute_error(log, row, low, high) < bound
+    check_absolute(log, row, low, high, 0, bound)
     return row
-
-
-def two_parts(value, high):
-    return high, to_double(value - high)
 
 
 write_header("explog/tables/ln_cubic_table.h", table(
@@ -29,13 +26,11 @@ write_header("explog/tables/ln_cubic_table.h", table(
 
 write_header("explog/tables/ln_hi_lo_rcp_table.h", table(
     "lnHiLoRcpTable", "double",
-    [(*two_parts(log(m), to_double(log(m))), to_double(1 / m))
-     for m in (mpf(256 + j) / 256 for j in range(256))],
+    [(*split_bits(log(m), 53), to_double(1 / m)) for m in (mpf(256 + j) / 256 for j in range(256))],
     "{high, low, reciprocal} of m = 1 + j/256: high + low is ln m."))
 
 write_header("explog/tables/asinh_ln_table.h", table(
     "asinhLnTable", "double",
-    [(c, *two_parts(-log(c), to_multiple(-log(c), ldexp(1, -43), TOWARD_ZERO)))
-     for c in (to_multiple(mpf(64) / (64 + j), ldexp(1, -12)) for j in range(65))],
+    [(c, *split_multiple(-log(c), ldexp(1, -43), TOWARD_ZERO)) for c in reciprocals64(12)],
     """{c, high, low}: c is 1/(1 + j/64) as a multiple of 2^-12, and high + low is -ln c. The high
     part is a multiple of 2^-43."""))

@@ -2,20 +2,19 @@
 
 from mpmath import ldexp, log, log10, mpf
 
-from tablegen import TOWARD_ZERO, table, to_bits, to_double, to_multiple, write_header
+from tablegen import (TOWARD_ZERO, split_bits, split_multiple, table, to_bits, to_double,
+                      to_multiple, write_header)
 
 
 def ln_row(j):
     c = to_bits(mpf(512) / (512 + j), 23)
     value = -log(c if j < 256 else 2 * c)
-    high = to_bits(value, 25, TOWARD_ZERO)
-    return c, high, to_double(value - high)
+    return c, *split_bits(value, 25, TOWARD_ZERO)
 
 
 def log10_row(j):
     c = to_bits(mpf(512) / (512 + j), 13, TOWARD_ZERO)
-    high = to_multiple(-log10(c), ldexp(1, -44))
-    return c * 111 / 256, high, to_double(-log10(c) - high)
+    return c * 111 / 256, *split_multiple(-log10(c), ldexp(1, -44))
 
 
 def short_rows(logarithm):

@@ -1,13 +1,15 @@
-"""What the table scripts share: exact rounding, and writing a table as a C++ header.
+"""What the table scripts share: exact rounding, two-part numbers, and writing a C++ header.
 
 Each script in this folder that imports it writes one or more headers; `make tables` runs them all.
 """
 
+import dataclasses
 import math
 import pathlib
 import struct
 import sys
 import textwrap
+from collections.abc import Callable
 
 import mpmath
 from mpmath import mpf
@@ -16,7 +18,7 @@ mpmath.mp.prec = 256
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 
-NEAREST, TOWARD_ZERO, DOWN, UP = "n", "d", "f", "c"
+NEAREST, TOWARD_ZERO, DOWN = "n", "d", "f"
 
 
 def to_bits(x, bits, mode=NEAREST):
@@ -27,7 +29,7 @@ def to_bits(x, bits, mode=NEAREST):
 def to_multiple(x, unit, mode=NEAREST):
     """x rounded to a multiple of unit; ties go to even."""
     toward_zero = mpmath.floor if x >= 0 else mpmath.ceil
-    rounder = {NEAREST: mpmath.nint, TOWARD_ZERO: toward_zero, DOWN: mpmath.floor, UP: mpmath.ceil}
+    rounder = {NEAREST: mpmath.nint, TOWARD_ZERO: toward_zero, DOWN: mpmath.floor}
     return rounder[mode](mpf(x) / unit) * unit
 
 
@@ -65,6 +67,49 @@ def double_from_bits(bits):
     return mpf(struct.unpack("<d", struct.pack("<Q", bits))[0])
 
 
+@dataclasses.dataclass(frozen=True)
+class Format:
+    ctype: str
+    word: str  # the type of an encoding
+    fraction_bits: int
+    rounded: Callable
+    bits: Callable
+
+
+SINGLE = Format("float", "uint32_t", 23, to_float, float_bits)
+DOUBLE = Format("double", "uint64_t", 52, to_double, double_bits)
+
+
+def split(x, high, fmt=DOUBLE):
+    """(high, low), where low is the rest of x, rounded to the format."""
+    return high, fmt.rounded(x - high)
+
+
+def split_bits(x, bits, mode=NEAREST, fmt=DOUBLE):
+    """x in two parts, of which the high one has so many significant bits."""
+    return split(x, to_bits(x, bits, mode), fmt)
+
+
+def split_multiple(x, unit, mode=NEAREST, fmt=DOUBLE):
+    """x in two parts, of which the high one is a multiple of unit."""
+    return split(x, to_multiple(x, unit, mode), fmt)
+
+
+def powers_of_two(steps):
+    """2^(j/steps) for j below steps."""
+    return [2 ** (mpf(j) / steps) for j in range(steps)]
+
+
+def reciprocals64(fraction_bits):
+    """1/(1 + j/64) for j from 0 to 64, as multiples of 2^-fraction_bits."""
+    return [to_multiple(mpf(64) / (64 + j), mpmath.ldexp(1, -fraction_bits)) for j in range(65)]
+
+
+def midpoint_reciprocals256():
+    """1/(1 + (j + 1/2)/256) for j below 256, to 11 bits."""
+    return [to_bits(1 / (1 + mpf(2 * j + 1) / 512), 11) for j in range(256)]
+
+
 def _hex_float(x):
     if x == 0:  # mpmath has one zero: pass Python's -0.0 for the other
         return "-0.0" if isinstance(x, float) and math.copysign(1, x) < 0 else "0.0"
@@ -79,8 +124,6 @@ def literal(x, ctype):
     """The C++ literal of x, which the type must hold exactly."""
     if ctype in ("uint32_t", "uint64_t"):
         return f"0x{x:0{8 if ctype == 'uint32_t' else 16}x}"
-    if "int" in ctype:
-        return str(x)
     rounder, suffix = {"float": (to_float, "f"), "double": (to_double, ""),
                        "long double": (to_extended, "L")}[ctype]
     assert rounder(x) == x, f"{x} is not a {ctype}"

@@ -1,18 +1,16 @@
 """Piecewise polynomials for tanh |x|. The segments are those of segmentOf in explog/tanh.cpp."""
 
+import itertools
+
 from mpmath import ln, mpf, tanh
 
-from fitting import check_points, evaluate, interpolate, minimax, relative_error
+from fitting import binade_parts, check_points, check_relative, evaluate, interpolate, minimax
 from tablegen import table, to_double, write_header
 
 
 def segments(first, per_octave, last):
     """Equal parts of each octave from `first`, a power of two, up to `last`."""
-    octave = low = mpf(first)
-    while low < last:
-        high = low + octave / per_octave
-        yield low, high
-        low, octave = high, (high if high == 2 * octave else octave)
+    return itertools.takewhile(lambda ends: ends[0] < last, binade_parts(first, per_octave))
 
 
 def rounded(coefficients):
@@ -20,7 +18,7 @@ def rounded(coefficients):
 
 
 def check(coefficients, low, high, centre, bound):
-    assert relative_error(tanh, coefficients, low, high, centre) < bound
+    check_relative(tanh, coefficients, low, high, centre, bound)
     assert all(evaluate(coefficients, x - centre) < 1 for x in check_points(low, high, 32))
 
 
@@ -32,8 +30,8 @@ def write_single(name, first, per_octave, degree, bound, first_row=None):
         check(rows[-1], low, high, 0, bound)
     write_header(f"explog/tables/tanh_table32_{name.lower()}.h", table(
         f"tanhTable32{name}", "double", rows + [[1] + [0] * degree],
-        f"""Polynomials in |x|: one below {first}, then {per_octave} to an octave, and the constant 1
-        from 10 up."""))
+        f"""Polynomials in |x|: one below {first}, then {per_octave} to an octave, and the constant
+        1 from 10 up."""))
 
 
 def write_double_la():
@@ -51,8 +49,8 @@ def write_double_la():
         rows.append(c + [centre])
     write_header("explog/tables/tanh_table64_la.h", table(
         "tanhTable64LA", "double", rows + [[1] + [0] * 14],
-        """{c0, ..., c13, centre}: polynomials in |x| - centre: one below 0.125, then 4 to an octave,
-        and the constant 1 from 20 up."""))
+        """{c0, ..., c13, centre}: polynomials in |x| - centre: one below 0.125, then 4 to an
+        octave, and the constant 1 from 20 up."""))
 
 
 def write_double_ha():

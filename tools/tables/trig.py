@@ -1,8 +1,8 @@
-"""The tables of the circular functions: the bits of 1/pi, and sines and tangents at fixed angles."""
+"""The circular functions' tables: the bits of 1/pi, and sines and tangents at fixed angles."""
 
 from mpmath import bernoulli, cospi, factorial, floor, frexp, ldexp, mpf, pi, sign, sinpi, workprec
 
-from tablegen import TOWARD_ZERO, table, to_bits, to_double, to_float, write_header
+from tablegen import DOUBLE, SINGLE, TOWARD_ZERO, table, to_bits, to_double, to_float, write_header
 
 
 def over_pi(exponent):
@@ -43,13 +43,13 @@ def nearest_power_by_ratio(x):
     return sign(x) * ldexp(1, exponent if to_double(fraction**2) >= 0.5 else exponent - 1)
 
 
-def sine_rows(steps, rounder, power_near, low_rounder):
+def sine_rows(steps, fmt, power_near, low_rounder):
     """A whole turn in steps of pi/steps."""
     rows = []
     for j in range(2 * steps):
         sine, cosine = sinpi(mpf(j) / steps), cospi(mpf(j) / steps)
-        high, power = rounder(sine), power_near(cosine)
-        rows.append([rounder(cosine - power), high, low_rounder(sine - high), power])
+        high, power = fmt.rounded(sine), power_near(cosine)
+        rows.append([fmt.rounded(cosine - power), high, low_rounder(sine - high), power])
     return rows
 
 
@@ -62,16 +62,16 @@ def with_negative_zeros(rows):
 def write_sine_table(steps, ctype, rows):
     write_header(f"trig/tables/sin_cos_pi{steps}_table.h", table(
         f"sinCosPi{steps}Table", ctype, rows,
-        f"""{{cosineLow, sineHigh, sineLow, cosineHigh}} of j pi/{steps}, where cosineHigh is a power
-        of two or zero."""))
+        f"""{{cosineLow, sineHigh, sineLow, cosineHigh}} of j pi/{steps}, where cosineHigh is a
+        power of two or zero."""))
 
 
 for steps in 32, 64:
     write_sine_table(steps, "double",
-                     with_negative_zeros(sine_rows(steps, to_double, nearest_power, to_float)))
-write_sine_table(128, "float", sine_rows(128, to_float, nearest_power_by_ratio, to_float))
+                     with_negative_zeros(sine_rows(steps, DOUBLE, nearest_power, to_float)))
+write_sine_table(128, "float", sine_rows(128, SINGLE, nearest_power_by_ratio, to_float))
 write_sine_table(256, "double",
-                 sine_rows(256, to_double, nearest_power, lambda x: to_float(x, TOWARD_ZERO)))
+                 sine_rows(256, DOUBLE, nearest_power, lambda x: to_float(x, TOWARD_ZERO)))
 
 TERMS = 16
 
