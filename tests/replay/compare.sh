@@ -18,6 +18,5 @@ cp "$win32/lumvmk2-7.1.dll" "$win32/tests/replay.exe" "$win32/tests/$path/lumcor
 emulator=()
 if "$runner" --emulated; then emulator=(qemu-x86_64); fi
 "${emulator[@]}" "$host/tests/replay" calls.bin | sed "1c${versions[$path]}" >host.txt
-"$runner" replay.exe calls.bin | tr -d '\r' >win32.txt || { tail -n 3 win32.txt; exit 1; }
+"$runner" done replay.exe calls.bin >win32.txt || { tail -n 3 win32.txt; exit 1; }
 diff host.txt win32.txt
-[[ $(tail -n 1 win32.txt) == done ]]
