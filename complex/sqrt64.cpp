@@ -171,27 +171,19 @@ Double2 unlessNegligible(Double2 part) {
   return where(part >= powerOfTwo<double>(-negligibleBinades), part);
 }
 
-// Each stage is one long chain of dependent operations, so the vectors take it side by side.
+// Each step is one long chain of dependent operations, so the vectors take it side by side.
 template <int vectors>
-auto rootsInStages(const Block<Complex<Double2>, vectors>& z) {
-  Moderate parts[vectors];
-  Pair s[vectors], t[vectors], w[vectors];
-  Block<Complex<Double2>, vectors> roots;
-#pragma GCC unroll 8
-  for (int v = 0; v < vectors; ++v) {
-    parts[v] = scaledTowardsOne(z[v]);
-    s[v] = norm(unlessNegligible(parts[v].x), unlessNegligible(parts[v].y));
-  }
-#pragma GCC unroll 8
-  for (int v = 0; v < vectors; ++v) t[v] = sumWithModulus(s[v], unlessNegligible(parts[v].x));
-#pragma GCC unroll 8
-  for (int v = 0; v < vectors; ++v) w[v] = inverseRootOfTwice(t[v]);
-#pragma GCC unroll 8
-  for (int v = 0; v < vectors; ++v) {
-    roots.vector[v] = principalRoot(z[v], product(t[v], w[v]).high * parts[v].unscale,
-                                    product(parts[v].y, w[v]).high * parts[v].unscale);
-  }
-  return roots;
+auto moderateRoots(const Block<Complex<Double2>, vectors>& z) {
+  const auto parts = eachVector([](auto z) { return scaledTowardsOne(z); }, z);
+  const auto s = eachVector(
+      [](Moderate p) { return norm(unlessNegligible(p.x), unlessNegligible(p.y)); }, parts);
+  const auto t = eachVector(
+      [](Pair s, Moderate p) { return sumWithModulus(s, unlessNegligible(p.x)); }, s, parts);
+  const auto w = eachVector([](Pair t) { return inverseRootOfTwice(t); }, t);
+  const auto root = [](Complex<Double2> z, Moderate p, Pair t, Pair w) {
+    return principalRoot(z, product(t, w).high * p.unscale, product(p.y, w).high * p.unscale);
+  };
+  return eachVector(root, z, parts, t, w);
 }
 
 struct Sqrt {
@@ -210,8 +202,8 @@ struct Sqrt {
     return extreme(z.re) | extreme(z.im);
   }
 
-  static constexpr auto blockFormula = [](const auto& z) { return rootsInStages(z); };
-  static Complex<Double2> formula(Complex<Double2> z) { return rootsInStages<1>({z})[0]; }
+  static constexpr auto blockFormula = [](const auto& z) { return moderateRoots(z); };
+  static Complex<Double2> formula(Complex<Double2> z) { return moderateRoots<1>({z})[0]; }
 };
 
 }  // namespace

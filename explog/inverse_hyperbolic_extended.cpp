@@ -38,9 +38,9 @@ struct LnOfRootSum {
     return a + sqrt(a * a + offset);
   }
 
-  static Both<Extended> stage(double x, double y) { return {rootSum(x), rootSum(y)}; }
+  static Both<Extended> firstStage(double x, double y) { return {rootSum(x), rootSum(y)}; }
 
-  static double finish(const Extended& t, double x) {
+  static double secondStage(double x, const Extended& t) {
     return orSign(static_cast<double>(lnHiLoRcpStep(t)), signOf(x));
   }
 };
@@ -60,7 +60,7 @@ struct AcoshHA : LnOfRootSum<-1> {
     if (isNaN(x)) return {isNegative(x) ? abs(allOnesNaN<double>) : quieted(x)};
     if (x < 1) return {abs(allOnesNaN<double>), lumWarnDomain};
     if (isInfinite(x)) return {x};
-    if (x >= seriesBound) return {finish(rootSum(x), x)};
+    if (x >= seriesBound) return {secondStage(x, rootSum(x))};
     const Extended d = x - 1.0L;
     return {static_cast<double>(sqrt(2 * d) * horner(d, series))};
   }
@@ -77,7 +77,7 @@ struct AsinhHA : LnOfRootSum<1> {
     constexpr double series[] = {-0x1.5555555555555p-3, 0x1.3333333333333p-4};
     if (!isFinite(x)) return {isNaN(x) ? quieted(x) : x};
     if (abs(x) < seriesBound) return {oddSeries(x, series)};
-    return {finish(rootSum(x), x)};
+    return {secondStage(x, rootSum(x))};
   }
 };
 
@@ -91,7 +91,7 @@ struct AtanhHA {
 
   // (1 + a)/(1 - a) = -2/(a - 1) - 1. One division serves the pair, so the last bit of a result may
   // depend on its partner.
-  static Both<Extended> stage(double x, double y) {
+  static Both<Extended> firstStage(double x, double y) {
     const Extended first = abs(Extended{x}) - 1;
     const Extended second = abs(Extended{y}) - 1;
     const Extended minusTwoOverBoth = -2 / (first * second);
@@ -99,7 +99,7 @@ struct AtanhHA {
   }
 
   // Halving is exact, so it can wait until after the rounding, and spare the x87 unit a step.
-  static double finish(const Extended& quotient, double x) {
+  static double secondStage(double x, const Extended& quotient) {
     return static_cast<double>(lnHiLoRcpStep(quotient)) * copySign(0.5, x);
   }
 
@@ -109,7 +109,7 @@ struct AtanhHA {
     if (abs(x) > 1) return {copySign(allOnesNaN<double>, x), lumWarnDomain};
     if (abs(x) == 1) return {copySign(infinity<double>, x), lumWarnSingularity};
     if (abs(x) < seriesBound) return {oddSeries(x, series)};
-    return {finish(stage(x, x).first, x)};  // as its own partner
+    return {secondStage(x, firstStage(x, x).first)};  // as its own partner
   }
 };
 

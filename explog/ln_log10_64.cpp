@@ -16,7 +16,7 @@
 #include "frame/in_stages.h"
 #include "frame/mask_kernel.h"
 #include "frame/moderate.h"
-#include "frame/simd/x87_log.h"
+#include "frame/simd/x87_functions.h"
 
 namespace lumvm {
 namespace {

@@ -9,7 +9,7 @@
 #include "explog/tables/log10_rcp_table32.h"
 #include "frame/block_kernel.h"
 #include "frame/mask_kernel.h"
-#include "frame/simd/x87_log.h"
+#include "frame/simd/x87_functions.h"
 
 namespace lumvm {
 namespace {

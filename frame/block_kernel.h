@@ -4,9 +4,8 @@
 //   static constexpr int blockSize = 8;
 //   static constexpr Fallback fallback = Fallback::wholeBlock;
 //
-// If it also states a `fallbackSpan`, a multiple of the block size, the elements after the last
-// whole pass stand alone: only the special ones among them fall back. Or it names a `Tail`, the
-// kernel for the elements after the last whole block.
+// It may name a `Tail`: another such kernel, for the elements after the last whole block, or after
+// the last multiple of its `tailSpan` if it states one.
 //
 // See block_walk.h for the rest of what a kernel declares.
 #pragma once
@@ -16,19 +15,24 @@
 namespace lumvm {
 
 struct BlockStyle {
+  template <class K>
+  static constexpr BlockPlan planOf{K::blockSize, K::fallback};
+
+  template <class K>
+  static constexpr size_t tailSpanOf() {
+    if constexpr (requires { K::tailSpan; }) return K::tailSpan;
+    return K::blockSize;
+  }
+
   template <class K, class Out, class... In>
   static void walk(Reporter& reporter, size_t len, Out out, In... in) {
-    constexpr BlockPlan plan{K::blockSize, K::fallback};
-    if constexpr (requires { K::fallbackSpan; }) {
-      const size_t rest = len - len % K::fallbackSpan;
-      walkBlocks<K, plan>(reporter, 0, rest, out, in...);
-      walkBlocks<K, BlockPlan{K::blockSize}>(reporter, rest, len, out, in...);
-    } else if constexpr (requires { typename K::Tail; }) {
-      const size_t tail = len - len % K::blockSize;
-      walkBlocks<K, plan>(reporter, 0, tail, out, in...);
-      walkBlocks<typename K::Tail, plan>(reporter, tail, len, out, in...);
+    if constexpr (requires { typename K::Tail; }) {
+      using Tail = typename K::Tail;
+      const size_t tail = len - len % tailSpanOf<K>();
+      walkBlocks<K, planOf<K>>(reporter, 0, tail, out, in...);
+      walkBlocks<Tail, planOf<Tail>>(reporter, tail, len, out, in...);
     } else {
-      walkBlocks<K, plan>(reporter, 0, len, out, in...);
+      walkBlocks<K, planOf<K>>(reporter, 0, len, out, in...);
     }
   }
 };

@@ -1,25 +1,30 @@
 // The one loop under blockKernel, maskKernel and loopKernel. A kernel K gives it:
 //
 //   formula(x...)              the results of a vector of ordinary elements
-//   blockFormula(x...)         if present, it replaces the formula for a whole Block of them, whose
-//                              elements share work
 //   screen(x...)               the lanes that the formula can't take. A screen that needs the
 //                              formula's intermediate values is returned by it instead, in a
 //                              Screened; a formula that takes every input has none
-//   surelyOrdinary(x...)       if present, a quicker test of whole Blocks, which spares those that
-//                              pass it the screen; only speed depends on it
 //   specialValueRoutine(x...)  the Outcome of one element
+//
+// Where its results or reports call for it, it adds:
+//
 //   Redo                       in place of the routine: a second kernel, with a formula for the
 //                              elements that the first can't take and, if need be, its own screen
 //                              and routine
-//   takesBlockAlong(x...)      if present, the special lanes that make their whole block fall back;
-//                              any other special lane falls back by itself
-//   reportOrder[]              if present, a block reports all its elements with the first of these
-//                              warnings, then those with the next; otherwise in index order
-//   vectorsPerPass             if present, how far the hot loop is unrolled, which only affects
-//                              speed. A blockFormula beside it must take a whole pass too
-//   hotLoop<pass>(i, end, ...) if present, it takes the passes from i on, and returns where the
-//                              screen or `end` stopped it; see in_stages.h
+//   blockFormula(x...)         the formula for a whole Block, whose vectors share or interleave
+//   work takesBlockAlong(x...)      the special lanes that make their whole block fall back; any
+//   other
+//                              special lane then falls back by itself
+//   reportOrder[]              a block reports all its elements with the first of these warnings,
+//                              then those with the next, and not in index order
+//
+// And for speed alone:
+//
+//   surelyOrdinary(x...)       a quicker test of whole Blocks, which spares those that pass it the
+//                              screen; see moderate.h
+//   vectorsPerPass             how far the hot loop is unrolled. A blockFormula must take that many
+//   hotLoop<pass>(i, end, ...) takes the passes from i on, and returns where the screen or `end`
+//                              stopped it. Only InStages has one; see in_stages.h
 //
 // A block without special elements stays in the hot loop. Any other is read again by finishBlock,
 // so the hot loop keeps nothing for it. Results are stored before they are reported, and never

@@ -2,7 +2,7 @@
 // each element in turn.
 #pragma once
 
-#include "frame/protocol.h"
+#include "frame/element_walk.h"
 
 namespace lumvm {
 
@@ -10,9 +10,7 @@ struct ComplexLoopStyle {
   template <class K, class Out, class... In>
   static void walk(Reporter& reporter, size_t len, Out out, In... in) {
     for (size_t i = 0; i < len; ++i) {
-      const auto [result, status] = K::scalarComplexRoutine(in.element(i)...);
-      out.store(i, result);
-      if (status != lumOk) reporter.report(status, i);
+      finishElement(reporter, i, out, K::scalarComplexRoutine(in.element(i)...));
     }
   }
 };

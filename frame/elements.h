@@ -48,6 +48,15 @@ struct Block {
   const V& operator[](int v) const { return vector[v]; }
 };
 
+// One step of a blockFormula, which all the vectors take before the next one starts.
+template <class Step, class... V, int vectors>
+auto eachVector(Step step, const Block<V, vectors>&... x) {
+  Block<decltype(step(x[0]...)), vectors> y;
+#pragma GCC unroll 8
+  for (int v = 0; v < vectors; ++v) y.vector[v] = step(x[v]...);
+  return y;
+}
+
 template <class V>
 struct Format<Complex<V>> : Format<V> {};
 template <class V>

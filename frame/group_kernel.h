@@ -7,7 +7,7 @@
 //   specialValueRoutine(x...)  the Outcome of one element of a refused group, or of the tail
 #pragma once
 
-#include "frame/protocol.h"
+#include "frame/element_walk.h"
 
 namespace lumvm {
 
@@ -17,18 +17,9 @@ struct GroupStyle {
     const size_t tail = len - len % K::groupSize;
     for (size_t i = 0; i != tail; i += K::groupSize) {
       if (K::tryGroup(Out{out.array + i}, In{in.array + i}...)) continue;
-      oneByOne<K>(reporter, i, i + K::groupSize, out, in...);
+      walkElements<K>(reporter, i, i + K::groupSize, out, in...);
     }
-    oneByOne<K>(reporter, tail, len, out, in...);
-  }
-
-  template <class K, class Out, class... In>
-  static void oneByOne(Reporter& reporter, size_t start, size_t end, Out out, In... in) {
-    for (size_t i = start; i != end; ++i) {
-      const auto [result, status] = K::specialValueRoutine(in.element(i)...);
-      out.store(i, result);
-      if (status != lumOk) reporter.report(status, i);
-    }
+    walkElements<K>(reporter, tail, len, out, in...);
   }
 };
 

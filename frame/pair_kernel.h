@@ -10,7 +10,7 @@
 //   specialValueRoutine(x)   the Outcome of one element
 #pragma once
 
-#include "frame/protocol.h"
+#include "frame/element_walk.h"
 
 namespace lumvm {
 
@@ -19,10 +19,11 @@ struct PairStyle {
   static void walk(Reporter& reporter, size_t len, Destination<double> out, Source<double> in) {
     for (size_t start = 0; start < len; start += K::blockSize) {
       const size_t count = len - start < K::blockSize ? len - start : K::blockSize;
-      walkBlock<K>(reporter, start, count, {out.array + start}, {in.array + start});
+      walkBlock<K>(reporter, start, count, out, {in.array + start});
     }
   }
 
+  // `in` starts at the block.
   template <class K>
   static void walkBlock(Reporter& reporter, size_t start, size_t count, Destination<double> out,
                         Source<double> in) {
@@ -34,16 +35,16 @@ struct PairStyle {
     size_t i = 0;
     for (; i != paired && !any(K::screen(in.vector(i))); i += 2) {
       const auto [first, second] = K::pairStage(staged[i / 2]);
-      out.store(i, first);
-      out.store(i + 1, second);
+      out.store(start + i, first);
+      out.store(start + i + 1, second);
     }
     for (bool refused = i != paired; i != count; ++i, refused = false) {
       const double x = in.element(i);
-      const auto [result, status] = refused || any(K::screen(broadcast(x)))
-                                        ? K::specialValueRoutine(x)
-                                        : Outcome<double>{K::singleStage(staged[i / 2], i % 2)};
-      out.store(i, result);
-      if (status != lumOk) reporter.report(status, start + i);
+      if (refused || any(K::screen(broadcast(x)))) {
+        finishElement(reporter, start + i, out, K::specialValueRoutine(x));
+      } else {
+        out.store(start + i, K::singleStage(staged[i / 2], i % 2));
+      }
     }
   }
 };

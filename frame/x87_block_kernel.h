@@ -1,13 +1,13 @@
-// x87BlockKernel: doubles in pairs, computed in extended precision in two steps. A kernel declares
+// x87BlockKernel: doubles in pairs, computed in extended precision in two stages. A kernel declares
 //
 //   screen(x)               of a pair, as a Double2
-//   stage(first, second)    Both<Extended>: an intermediate value for each element of the pair
-//   finish(staged, x)       the double result of one element
+//   firstStage(x, y)        Both<Extended>: an intermediate value for each element of the pair
+//   secondStage(x, first)   the double result of one element
 //   specialValueRoutine(x)  the Outcome of either element of a pair that the screen refuses, and of
 //                           an odd last element
 #pragma once
 
-#include "frame/group_kernel.h"
+#include "frame/element_walk.h"
 #include "frame/simd/extended.h"
 
 namespace lumvm {
@@ -18,20 +18,20 @@ struct X87BlockStyle {
     for (size_t i = 0; i != len;) {
       const size_t refused = ordinaryPairs<K>(i, len - len % 2, out, in);
       i = len - refused < 2 ? len : refused + 2;
-      GroupStyle::oneByOne<K>(reporter, refused, i, out, in);
+      walkElements<K>(reporter, refused, i, out, in);
     }
   }
 
-  // Computes pairs from `start` on, and returns where the screen or `end` stopped it. The stage
-  // runs ahead of the finish, which would otherwise wait for it: that takes half the time.
+  // Computes pairs from `start` on, and returns where the screen or `end` stopped it. The first
+  // stage runs ahead of the second, which would otherwise wait for it: that takes half the time.
   template <class K>
   static size_t ordinaryPairs(size_t start, size_t end, Destination<double> out,
                               Source<double> in) {
     constexpr size_t lead = 8;
     Extended staged[lead];
     const auto finishPair = [&](size_t i) {
-      out.store(i, K::finish(staged[i % lead], in.element(i)));
-      out.store(i + 1, K::finish(staged[i % lead + 1], in.element(i + 1)));
+      out.store(i, K::secondStage(in.element(i), staged[i % lead]));
+      out.store(i + 1, K::secondStage(in.element(i + 1), staged[i % lead + 1]));
     };
 
     size_t next = start;
@@ -41,7 +41,7 @@ struct X87BlockStyle {
         finishPair(done);
         done += 2;
       }
-      const auto [first, second] = K::stage(in.element(next), in.element(next + 1));
+      const auto [first, second] = K::firstStage(in.element(next), in.element(next + 1));
       staged[next % lead] = first;
       staged[next % lead + 1] = second;
     }

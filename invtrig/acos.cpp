@@ -28,18 +28,20 @@ Outcome<T> acosCallout(T x) {
   return oneOrBeyond(x, isNegative(x) ? static_cast<T>(pi<double> + 2 * halfPiLow<double>) : 0);
 }
 
-template <class Class, class Steps, class T>
-struct Acos : FromRoot<Class, Steps, T> {
+template <class Class, class T>
+struct Acos : OnOpenInterval<Class, T> {
+  static constexpr Guard guard{Sse::masked};
   static constexpr auto callout = acosCallout<T>;
 };
 
 template <class Steps, class T>
-struct AcosHA : Acos<AcosHA<Steps, T>, Steps, T> {
+struct AcosHA : Acos<AcosHA<Steps, T>, T> {
   using V = Vector<T>;
 
   // The small terms join the low part of the base, and the leading term comes in unrounded.
-  static V angle(TwiceRoot<V> root, V x) {
+  static V formula(V x) {
     const auto [a, v, w, z, large] = reduce(x);
+    const TwiceRoot<V> root = Steps::root(v);
     const V leading = select(large, root.rough, -a);
     const V excess = where(large, root.excess);
     const V baseLow = flipSign(V(halfPiLow<T>), signOf(x)) - where(large, V(halfPiLow<T>));
@@ -52,12 +54,13 @@ struct AcosHA : Acos<AcosHA<Steps, T>, Steps, T> {
 };
 
 template <class Steps, class T>
-struct AcosPlain : Acos<AcosPlain<Steps, T>, Steps, T> {
+struct AcosPlain : Acos<AcosPlain<Steps, T>, T> {
   using V = Vector<T>;
 
-  static V angle(TwiceRoot<V> root, V x) {
+  static V formula(V x) {
     const Reduction<V> reduced = reduce(x);
-    return arcCosine(x, reduced, root.rough - root.excess, Steps::series(reduced.z));
+    const auto [rough, excess] = Steps::root(reduced.v);
+    return arcCosine(x, reduced, rough - excess, Steps::series(reduced.z));
   }
 
   static T ofNaN(T x) { return orSign(quieted(x), signBit<T>); }

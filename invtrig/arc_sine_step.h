@@ -107,15 +107,6 @@ inline Float4 newtonRoot(Float4 v, float factor) {
   return (r * rough - 3.0f) * (rough * factor);
 }
 
-// A kernel that takes its root from `Steps`, and makes an angle of it.
-template <class Class, class Steps, class T>
-struct FromRoot : OnOpenInterval<Class, T> {
-  using V = Vector<T>;
-  static constexpr Guard guard{Sse::masked, X87::untouched};
-
-  static V formula(V x) { return Class::angle(Steps::root(reduce(x).v), x); }
-};
-
 // The polynomials z P(z), called `series` below.
 
 // c[first] + c[first + 1] z

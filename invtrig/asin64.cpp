@@ -13,15 +13,16 @@ Outcome<double> asinCallout_64f(double x) {
   return oneOrBeyond(x, copySign(halfPi<double> + halfPiLow<double>, x));
 }
 
-template <class Class, class Steps>
-struct Asin : FromRoot<Class, Steps, double> {
+template <class Class>
+struct Asin : OnOpenInterval<Class, double> {
+  static constexpr Guard guard{Sse::masked};
   static constexpr auto callout = asinCallout_64f;
 };
 
-struct AsinHA : Asin<AsinHA, StepsHA64> {
-  static Double2 angle(TwiceRoot<Double2> root, Double2 x) {
+struct AsinHA : Asin<AsinHA> {
+  static Double2 formula(Double2 x) {
     const auto [a, v, w, z, large] = reduce(x);
-    const auto [rough, excess] = root;
+    const auto [rough, excess] = StepsHA64::root(v);
     const Double2 leading = halfPi<double> - rough;
     const Double2 roundedUpBy = rough - (halfPi<double> - leading);
     const Double2 low = where(large, (halfPiLow<double> + excess) - roundedUpBy);
@@ -34,10 +35,10 @@ struct AsinHA : Asin<AsinHA, StepsHA64> {
 };
 
 template <class Steps>
-struct AsinPlain : Asin<AsinPlain<Steps>, Steps> {
-  static Double2 angle(TwiceRoot<Double2> root, Double2 x) {
+struct AsinPlain : Asin<AsinPlain<Steps>> {
+  static Double2 formula(Double2 x) {
     const auto [a, v, w, z, large] = reduce(x);
-    const auto [rough, excess] = root;
+    const auto [rough, excess] = Steps::root(v);
     const Double2 u = select(large, excess - rough, a);
     const Double2 base = where(large, Double2(halfPi<double>));
     return flipSign(base + (Steps::series(z) * u + u), signOf(x));

@@ -18,10 +18,16 @@ struct Atan2 : Routine {
   static Double2 formula(Double2 y, Double2 x) { return core(y, x); }
 };
 
-struct Atan2HA : Atan2<atan2Core::ha, Atan2WithX87<double, X87::extended>> {
+template <Fallback kind>
+struct Atan2InBlocks : Atan2<atan2Core::ha, Atan2WithX87<double, X87::extended>> {
   static constexpr int blockSize = 4;
-  static constexpr int fallbackSpan = 16;
-  static constexpr Fallback fallback = Fallback::wholeBlock;
+  static constexpr Fallback fallback = kind;
+};
+
+// After the last whole sixteen elements, only the special ones fall back.
+struct Atan2HA : Atan2InBlocks<Fallback::wholeBlock> {
+  static constexpr int tailSpan = 16;
+  using Tail = Atan2InBlocks<Fallback::specialElements>;
 };
 
 struct Atan2LA : Atan2WithX87<double, X87::extended> {
@@ -39,8 +45,7 @@ struct Atan2LA : Atan2WithX87<double, X87::extended> {
   static Reals blockFormula(Reals y, Reals x) {
     const auto d = [&](int v) { return max(abs(x[v]), abs(y[v])); };
     const Reals reciprocals = reciprocalsOfFour(d(0), d(1), d(2), d(3));
-    const auto angle = [&](int v) { return atan2Core::la(y[v], x[v], reciprocals[v]); };
-    return {angle(0), angle(1), angle(2), angle(3)};
+    return eachVector([](auto... v) { return atan2Core::la(v...); }, y, x, reciprocals);
   }
 
   // For an element of the tail.

@@ -3,7 +3,7 @@
 
 #include "frame/elements.h"
 #include "frame/fp_control_guard.h"
-#include "frame/simd/x87_atan.h"
+#include "frame/simd/x87_functions.h"
 #include "invtrig/atan2_scalar.h"
 
 namespace lumvm {

@@ -1,7 +1,7 @@
 // atan x in single precision. With a = |x|, HA takes atan a = atan c + atan((a - c)/(1 + c a)) for
 // the nearest anchor c; LA and Fast take atan a = pi/2 + atan(-1/a) from 1 on, without a division.
 #include "frame/block_kernel.h"
-#include "frame/simd/x87_atan.h"
+#include "frame/simd/x87_functions.h"
 #include "invtrig/atan2_core32.h"
 
 namespace lumvm {

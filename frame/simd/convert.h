@@ -12,7 +12,6 @@ constexpr ScalarOf<T> shifter = ScalarOf<T>(BitsOf<T>{3} << (fractionBits<T> - 1
 
 inline Float4 toFloat(Int4 n) { return _mm_cvtepi32_ps((__m128i)n.native); }
 inline Int4 roundToInt(Float4 x) { return (Int4::Native)_mm_cvtps_epi32(x.native); }
-inline Int4 truncateToInt(Float4 x) { return (Int4::Native)_mm_cvttps_epi32(x.native); }
 
 // Lanes 0 and 1, or 2 and 3, as doubles.
 inline Double2 widenLow(Float4 x) { return _mm_cvtps_pd(x.native); }
