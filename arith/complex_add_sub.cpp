@@ -39,6 +39,7 @@ struct SumHA {
                        loadUnaligned<V>(b.array + v * perVector));
     }
     const V total = (y[0] + y[1]) + (y[2] + y[3]);
+    // NOLINTNEXTLINE(misc-redundant-expression): the difference is a NaN unless the total is finite
     if (any(total - total != T(0))) return false;
 #pragma GCC unroll 4
     for (int v = 0; v < vectors; ++v) storeUnaligned(out.array + v * perVector, y[v]);

@@ -64,7 +64,8 @@ Outcome<Complex<double>> scaledQuotient(Complex<WithExponent<double>> a,
   const auto s = sumOfProducts(b.re, b.re, b.im, b.im);
   const TwoPart<double> r = reciprocal(s.significand);
   const auto divide = [&](WithExponent<TwoPart<double>> n) {
-    return WithExponent{timesReciprocal(n.significand, r), n.exponent - s.exponent};
+    return WithExponent<TwoPart<double>>{timesReciprocal(n.significand, r),
+                                         n.exponent - s.exponent};
   };
   const auto n = twoPartProductByConj(a, b);
   return putTogether(Complex{divide(n.re), divide(n.im)});

@@ -21,6 +21,9 @@ struct Complex {
 };
 
 template <class T>
+Complex(T, T) -> Complex<T>;
+
+template <class T>
 struct Both {
   T first;
   T second;

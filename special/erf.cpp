@@ -101,7 +101,8 @@ struct ErfPacked : Erf {
     const V valueLow = extension * value - value;
     const V linear = fromBits(row[1]) * d;
     const V small = ((correction * linear + valueLow) + linear) * (1 / Class::slopeScale);
-    return orSign(small + value, where(x == x, signOf(x)));  // a NaN loses its sign
+    // NOLINTNEXTLINE(misc-redundant-expression): a NaN loses its sign
+    return orSign(small + value, where(x == x, signOf(x)));
   }
 };
 

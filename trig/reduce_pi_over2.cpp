@@ -76,7 +76,9 @@ QuadrantAngle byChunks(double a) {
   Sum fraction = fastTwoSum(eighths.high - count, eighths.low);
   if (countBits & 1) fraction.high -= 1;
   for (int k = 2; k < 5; ++k) fraction = plus(plus(fraction, low * chunk[k]), high * chunk[k + 1]);
-  const auto pair = [&](int k) { return low * chunk[k] + high * chunk[k + 1]; };
+  const auto pair = [&, low = low, high = high](int k) {
+    return low * chunk[k] + high * chunk[k + 1];
+  };
   return {(countBits + 1) / 2, eighthsToRadians(plus(plus(fraction, pair(5)), pair(6)), pair(7))};
 }
 
