@@ -45,7 +45,8 @@ Complex<V> cisByHalfTurns(V x, const ScalarOf<V> (&piParts)[m], const ScalarOf<V
   const V forSine = subtractOver<2, m - 1>(rough, halfTurns.k, piParts);
   const V forCosine = subtractMultiple(a, halfTurns.k + copySign(ScalarOf<V>(0.5), rough), piParts);
   const auto odd = halfTurns.signIfOdd();
-  return {sinePolynomial(flipSign(forCosine, signOf(rough) ^ odd ^ signBit<V>), c),
+  // The cosine's remainder is never zero, so its sign can go on last. Then no two NaNs meet.
+  return {flipSign(sinePolynomial(forCosine, c), signOf(rough) ^ odd ^ signBit<V>),
           flipSign(sinePolynomial(flipSign(forSine, odd), c), signOf(x))};
 }
 
