@@ -44,16 +44,6 @@ Screened<Complex<V>> screenNonFinite(Complex<V> z) {
   return {z, (z.re - z.re) != (z.im - z.im)};
 }
 
-template <std::floating_point T>
-bool hasInfinitePart(Complex<T> z) {
-  return isInfinite(z.re) || isInfinite(z.im);
-}
-
-template <std::floating_point T>
-bool hasFiniteParts(Complex<T> z) {
-  return isFinite(z.re) && isFinite(z.im);
-}
-
 // The outcome of an operation on finite operands.
 template <std::floating_point T>
 Outcome<Complex<T>> overflowIfInfinite(Complex<T> result) {

@@ -3,7 +3,6 @@
 // correction by its residual.
 #pragma once
 
-#include "arith/halves.h"
 #include "arith/modulus_steps.h"
 #include "arith/tables/rsqrt_seed_table.h"
 

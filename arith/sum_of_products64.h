@@ -3,7 +3,6 @@
 // significand and exponent.
 #pragma once
 
-#include "arith/halves.h"
 #include "frame/elements.h"
 
 namespace lumvm {

@@ -40,9 +40,7 @@ Complex<Double2> expByAngle(Complex<Double2> z, const TableAngle<Double2>& angle
 }
 
 struct ExpOfAnyAngle {
-  static Mask2 screen(Complex<Double2> z) {
-    return beyondNormalResults(z.re) | highWordAtLeast(z.im, highWord(infinity<double>));
-  }
+  static Mask2 screen(Complex<Double2> z) { return beyondNormalResults(z.re) | notFinite(z.im); }
 
   static Complex<Double2> formula(Complex<Double2> z) {
     return expByAngle(z, reduceLargeTwoPi(abs(z.im)));

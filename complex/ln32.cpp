@@ -3,6 +3,7 @@
 // The imaginary part is the class's arc tangent (see atan2_core32.h).
 #include "complex/ln_kernel.h"
 #include "complex/tables/ln_rcp64_table_float.h"
+#include "explog/constants.h"
 #include "invtrig/atan2_core32.h"
 
 namespace lumvm {
@@ -63,9 +64,7 @@ struct Ln : LnKernel<Class, float> {
 Float4 lnByTable(Double4 s) {
   constexpr TwoPart<float> ln2 = {0x1.628p-1f, 0x1.90bfbep-11f};
   constexpr float series[] = {-0.5f, 0x1.555556p-2f, -0.25f};
-  const auto significand = [](Double2 x) {
-    return cut<9>(fromBits((bitsOf(x) & fractionField<double>) | bitsOf(1.0)));
-  };
+  const auto significand = [](Double2 x) { return cut<9>(inUnitBinade(x)); };
   const Bits4 words = s.highWords();
   const Float4 n = toFloat(asSigned((words >> 20) - exponentBias<double>));
   const auto [rowHigh, rowLow, c] = gather(lnRcp64TableFloat, ((words >> 13 & 127) + 1) >> 1);
@@ -122,12 +121,11 @@ struct LnFast : Ln<LnFast> {
   // From the upper word alone, as 2^n (1 + f) with 1 + f in the binade that starts at the pivot.
   static Float4 lnFar(Double4 s) {
     constexpr float pivot = 0x1.6a09fp-1f;  // 0.707107067
-    constexpr float ln2 = 0x1.62e43p-1f;
     constexpr float series[] = {0x1.fffb06p-1f, -0x1.ff59fp-2f, 0x1.589e54p-2f, -0x1.172256p-2f,
                                 0x1.6c478p-3f};
     const Bits4 distance = s.highWords() - highWord(pivot);
     const Float4 f = fromBits((distance << 3 & fractionField<float>)+bitsOf(pivot)) - 1.0f;
-    return horner(f, series) * f + toFloat(asSigned(distance) >> 20) * ln2;
+    return horner(f, series) * f + toFloat(asSigned(distance) >> 20) * lnTwo<float>;
   }
 
   static Float4 lnNear(Double4 excess) {

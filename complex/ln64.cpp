@@ -2,6 +2,7 @@
 // by a table, or within 1/16 of s = 1 by a polynomial in s - 1, which is summed from exact partial
 // products. The imaginary part is the class's arc tangent (see atan2_core64.h). Nothing divides.
 #include "complex/ln_kernel.h"
+#include "explog/constants.h"
 #include "explog/ln_rcp64_step.h"
 #include "invtrig/atan2_core64.h"
 #include "power/ln_rcp256_step.h"
@@ -93,8 +94,8 @@ template <size_t terms>
 Double2 lnByRcp64(TwoPart<Double2> s, const double (&series)[terms]) {
   constexpr TwoPart<double> ln2 = lnRcp64Method.logOfTwo;
   const Double2 n = toDouble((bitsOf(s.high) >> fractionBits<double>)-exponentBias<double>);
-  const Double2 m = fromBits((bitsOf(s.high) & fractionField<double>) | bitsOf(1.0));
-  const Double2 scale = fromBits(2 * bitsOf(1.0) - (bitsOf(s.high) & exponentField<double>));
+  const Double2 m = inUnitBinade(s.high);
+  const Double2 scale = inverseOfBinade(s.high);
   // The sum counts in 64ths. The mask drops the 128 that its two ones make.
   const auto [c, rowHigh, rowLow] = gather(lnRcp64Table, bitsOf(m + (0x1p46 + 1)) & 127);
   const Double2 mHigh = (m + lnRcp64Method.splitter) - lnRcp64Method.splitter;
@@ -158,12 +159,11 @@ struct LnFast : Ln<LnFast> {
                                           -0x1.570ed54c3decep-3};
 
   static Double2 lnFar(Sides sides) {
-    constexpr double ln2 = 0x1.62e42fefa39efp-1;
     constexpr double series[] = {0x1.ffffffffff65dp-1, -0x1.0000180c4e9adp-1, 0x1.5555856df3d52p-2};
     const auto [k, j, offset] = reduceLn(sides.roundedNorm());
     const auto [logarithm, reciprocal] = gather(lnRcp256Table, j);
     const Double2 r = offset * reciprocal;
-    return horner(r, series) * r + (logarithm + k * ln2);
+    return horner(r, series) * r + (logarithm + k * lnTwo<double>);
   }
 
   static Double2 phase(Double2 y, Double2 x) {

@@ -8,14 +8,13 @@ namespace lumvm {
 
 template <class T>
 bool mayOverflow(Complex<T> z) {
-  return isFinite(z.re) && !isZero(z.re) && isFinite(z.im) && !isZero(z.im);
+  return hasFiniteParts(z) && !isZero(z.re) && !isZero(z.im);
 }
 
 // The result of one element, with its status.
 template <class T, std::same_as<Complex<T>>... Inputs>
 Outcome<Complex<T>> withOverflowStatus(Complex<T> result, Inputs... inputs) {
-  const bool overflowed =
-      (isInfinite(result.re) || isInfinite(result.im)) && (mayOverflow(inputs) && ...);
+  const bool overflowed = hasInfinitePart(result) && (mayOverflow(inputs) && ...);
   return {result, overflowed ? lumWarnOverflow : lumOk};
 }
 

@@ -3,6 +3,7 @@
 // that its squares fit a float; HA computes in double precision and rounds once.
 #include "complex/scalar/scalar_complex.h"
 #include "complex/sqrt_steps.h"
+#include "explog/constants.h"
 #include "frame/mask_kernel.h"
 
 namespace lumvm {
@@ -26,7 +27,6 @@ struct WithSqrtCallout {
 
 struct SqrtLA : WithSqrtCallout {
   static constexpr uint32_t one = bitsOf(1.0f);
-  static constexpr float inverseRootOfTwo = 0x1.6a09e6p-1f;
   // A part that lies more binades below the other is left out of the modulus.
   static constexpr int negligibleBinades = 30;
 
@@ -64,7 +64,7 @@ struct SqrtLA : WithSqrtCallout {
     const TwoPart<Float4> inverseModulus = inverseRoot(s, origin);
     const Float4 t = (inverseModulus.low * s + inverseModulus.high * s) + a;
     const auto [estimate, rest] = inverseRoot(t, origin);
-    const Float4 unscale = fromBits(bitsOf(inverseRootOfTwo) - asUnsigned(asSigned(twoM) >> 1));
+    const Float4 unscale = fromBits(bitsOf(rootOfHalf) - asUnsigned(asSigned(twoM) >> 1));
     const Float4 halfInverse = (rest + estimate) * unscale;  // 1/(2 big)
     // t 4^m alone could overflow.
     return principalRoot(z, (t * halfInverse) * fromBits(one + twoM), halfInverse * y);

@@ -126,10 +126,7 @@ Complex<double> sqrtSpecial_64fc(Complex<double> z) {
 }
 
 struct SqrtOfAnySize {
-  static Mask2 screen(Complex<Double2> z) {
-    constexpr uint32_t notFinite = highWord(infinity<double>);
-    return highWordAtLeast(z.re, notFinite) | highWordAtLeast(z.im, notFinite);
-  }
+  static Mask2 screen(Complex<Double2> z) { return notFinite(z.re) | notFinite(z.im); }
 
   static Complex<Double2> formula(Complex<Double2> z) {
     const Scaled x = scaledForm(z.re), y = scaledForm(z.im);

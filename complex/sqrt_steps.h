@@ -2,7 +2,7 @@
 // cancels, and small = |y|/(2 big). The sign of x tells which of them is the real one.
 #pragma once
 
-#include "trig/reduction.h"
+#include "frame/elements.h"
 
 namespace lumvm {
 

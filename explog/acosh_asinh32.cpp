@@ -23,9 +23,7 @@ Float4 lnRatioStep32(Float4 y, Float4 extra) {
   const Float4 d = f + 2.0f;
   const Float4 r = rcpEstimate(d);
   const Float4 s = (r * f) * (2.0f - d * r);
-  const Float4 z = s * s;
-  const Float4 w = z * z;
-  const Float4 p = z * evenPart(w, series) + w * oddPart(w, series);
+  const Float4 p = twoChains(s * s, series);
   return (((s * (p - f) + k * splitLn2.low) + f) + k * splitLn2.high) + extra;
 }
 

@@ -1,4 +1,4 @@
-// A number as 2^e m with 1 <= m < 2: the reduction of logarithms whose result is never near zero.
+// A number as 2^e m with 1 <= m < 2: the reduction of a logarithm, and the table row for m.
 #pragma once
 
 #include "frame/simd/simd.h"
@@ -10,17 +10,6 @@ struct Binade {
   V e;
   V m;
 };
-
-// The significand of x times 2^exponent.
-template <int exponent, Real V>
-V inBinade(V x) {
-  return fromBits((bitsOf(x) & fractionField<V>) | bitsOf(powerOfTwo<ScalarOf<V>>(exponent)));
-}
-
-template <Real V>
-V inUnitBinade(V x) {
-  return inBinade<0>(x);
-}
 
 // Of 2^shift x, for a positive normal x.
 template <int shift = 0>
@@ -37,6 +26,13 @@ Binade<Double2> binadeOf(Double2 x) {
 
 // The j of the cell [1 + j/256, 1 + (j + 1)/256) that holds the significand of x.
 inline Bits2 cellOf256(Double2 x) { return (bitsOf(x) >> (fractionBits<double> - 8)) & 255; }
+
+// The j of the 1 + j/2^indexBits that is nearest to the significand of x; ties go up.
+template <int indexBits, Real V>
+auto nearestRow(V x) {
+  constexpr int dropped = fractionBits<V> - indexBits;
+  return ((bitsOf(x) & fractionField<V>)+(BitsOf<V>{1} << (dropped - 1))) >> dropped;
+}
 
 // f series(f) + e logOfTwo, with f = m - 1.
 template <size_t n>

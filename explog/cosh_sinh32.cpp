@@ -59,7 +59,7 @@ struct CoshHA {
   static constexpr int blockSize = 4;
   static constexpr Fallback fallback = Fallback::specialElements;
 
-  static constexpr ExpGrid<float> grid{0x1.715476p6f, 0x1.62cp-7f, 0x1.217f7ep-18f};
+  static constexpr ExpGrid<float> grid{64 * log2OfE<float>, 0x1.62cp-7f, 0x1.217f7ep-18f};
   static constexpr float square = 0x1.000014p-1f;  // e^r = 1 + r + square r^2 + cube r^3
   static constexpr float cube = 0x1.555576p-3f;
 
@@ -104,7 +104,7 @@ struct SinhHA : WithHalfExp<sinh, float> {
   static Mask4 screen(Float4 x) { return magnitudeAbove(x, 0x1.62cep6f); }  // 88.7011719
 
   static Float4 formula(Float4 x) {
-    constexpr ExpGrid<float> grid{0x1.715476p4f, 0x1.62ep-5f, 0x1.0bfbe8p-19f};
+    constexpr ExpGrid<float> grid{16 * log2OfE<float>, 0x1.62ep-5f, 0x1.0bfbe8p-19f};
     const Float4 a = abs(x);
     const auto [r, shifted] = reduceOn(grid, a);
     const Bits4 n = shifted ^ bitsOf(shifter<float>);

@@ -26,9 +26,7 @@ struct ByTwoHalves {
 
   // 2^(n/64)/2
   static TwoPart<Double2> halfPower(Bits2 n) {
-    const auto [high, low] = gather(exp2Table64Trunc, n & 63);
-    const Double2 scale = scaleOf<64, -1>(n);
-    return {high * scale, low * scale};
+    return scaledRow(exp2Table64Trunc, n & 63, scaleOf<64, -1>(n));
   }
 
   static Terms termsOf(Double2 a) {

@@ -23,7 +23,7 @@ struct CoshLA : WithHalfExp<cosh, double> {
   }
 
   static Double2 formula(Double2 x) {
-    constexpr ExpGrid<double> grid{0x1.71547652b82fep8, 0x1.62e42fefcp-9, -0x1.c610ca86c3899p-45};
+    constexpr ExpGrid<double> grid{256 * log2OfE<double>, 0x1.62e42fefcp-9, -0x1.c610ca86c3899p-45};
     constexpr double even[] = {0x1.ffffffffffdbdp-2, 0x1.55555cf16d299p-5};
     constexpr double cube = 0x1.5555570813e14p-3;
     constexpr uint64_t oneBinade = uint64_t{1} << fractionBits<double>;

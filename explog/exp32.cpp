@@ -1,5 +1,6 @@
 // e^x in single precision. HA and LA take one table row and a quadratic (see exp_step32.h); Fast
 // splits x/ln 2 into an integer n and a fraction f, and scales a cubic for 2^f by 2^n.
+#include "explog/constants.h"
 #include "explog/exp_reduction.h"
 #include "explog/exp_step32.h"
 #include "explog/tables/exp2_table128_mant32.h"
@@ -37,11 +38,10 @@ struct ExpByTable : Exp<Class> {
 
   // In double precision, so that the result is rounded to a subnormal only once.
   static float subnormal(float x) {
-    constexpr double log2e = 0x1.71547652b82fep0;
     constexpr double twoToTheF[] = {
         0x1.00000002614ffp0,  0x1.62e430c7e922cp-1,  0x1.ebfbdadcb0ca8p-3, 0x1.c6aed4b951dp-5,
         0x1.3b2dbbc0f45aep-7, 0x1.5f456a8a729ecp-10, 0x1.41d33371366f6p-13};
-    const double y = x * log2e;
+    const double y = x * log2OfE<double>;
     const double shifted = shifter<double> + y;
     const double f = (shifter<double> - shifted) + y;
     const double f2 = f * f;
@@ -81,7 +81,7 @@ struct ExpFast : Exp<ExpFast> {
 
   static Float4 formula(Float4 x) {
     constexpr float twoToTheF[] = {1.0f, 0x1.62e844p-1f, 0x1.efacd4p-3f, 0x1.c6b056p-5f};
-    const Float4 y = x * expGrid1Float.stepsPerUnit;
+    const Float4 y = x * log2OfE<float>;
     const Float4 shifted = y + shifter<float>;
     const Float4 f = y - (shifted - shifter<float>);
     // The shift drops the shifter's own bits and leaves n, to be added to the exponent.

@@ -22,7 +22,7 @@ struct ExpGrid {
 };
 
 // N = 1 needs no table.
-constexpr ExpGrid<float> expGrid1Float{0x1.715476p0f, lnTwoInParts<float>.high,
+constexpr ExpGrid<float> expGrid1Float{log2OfE<float>, lnTwoInParts<float>.high,
                                        lnTwoInParts<float>.low};
 
 template <class T>

@@ -10,7 +10,7 @@ namespace lumvm {
 // Below this magnitude e^x is a normal float, so its scale can be built from exponent bits.
 constexpr float expNormalBound32 = 0x1.5d58ap6f;  // 87.3365479
 
-constexpr ExpGrid<float> expGrid128Float{0x1.715476p7f, 0x1.63p-8f, -0x1.bd0106p-20f};
+constexpr ExpGrid<float> expGrid128Float{128 * log2OfE<float>, 0x1.63p-8f, -0x1.bd0106p-20f};
 
 // 2^(j/128) e^r. The table's low part is relative to its high part, so it joins the series.
 inline Float4 expSignificand32(Float4 r, Bits4 j) {

@@ -10,7 +10,7 @@ namespace lumvm {
 
 // HA: N = 64, a row in two parts, and a quintic.
 
-constexpr ExpGrid<double> expGrid64{0x1.71547652b82fep6, 0x1.62e42fefp-7, 0x1.473de6af278edp-40};
+constexpr ExpGrid<double> expGrid64{64 * log2OfE<double>, 0x1.62e42fefp-7, 0x1.473de6af278edp-40};
 
 // (e^r - 1 - r)/r^2
 constexpr double expSeries64[] = {0x1.fffffffffd97cp-2, 0x1.55555555542a1p-3, 0x1.555574bc3a1bep-5,
@@ -26,11 +26,11 @@ inline Double2 expSignificand64(ExpReduction<double> reduced) {
 
 // LA and Fast: N = 128, and a row of one part.
 
-constexpr ExpGrid<double> expGrid128{0x1.71547652b82fep7, 0x1.62e42feep-8, 0x1.a39ef35793c76p-40};
+constexpr ExpGrid<double> expGrid128{128 * log2OfE<double>, 0x1.62e42feep-8, 0x1.a39ef35793c76p-40};
 
 // With the step in one part, which leaves r up to 2^-43 off.
 inline ExpReduction<double> reduceRoughly128(Double2 x) {
-  constexpr double step = 0x1.62e42fefa39efp-8;
+  constexpr double step = lnTwo<double> / 128;
   const Double2 shifted = x * expGrid128.stepsPerUnit + shifter<double>;
   const Double2 n = shifted - shifter<double>;
   return {x - n * step, bitsOf(shifted)};
@@ -43,7 +43,7 @@ inline Double2 scaledPower128(Bits2 n, Double2 scale) {
 
 // Arguments near overflow, and the complex exponential: N = 64, a finer grid, and a sextic.
 
-constexpr ExpGrid<double> fineExpGrid64{0x1.71547652b82fep6, 0x1.62e42fefap-7,
+constexpr ExpGrid<double> fineExpGrid64{64 * log2OfE<double>, 0x1.62e42fefap-7,
                                         0x1.cf79abc9e3b3ap-46};
 
 struct SexticExpStep {

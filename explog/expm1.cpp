@@ -33,16 +33,14 @@ struct Expm1 {
 // 2^(n/N) from a table of N rows.
 template <class T, size_t N>
 TwoPart<Vector<T>> powerFrom(const T (&table)[N][2], Vector<BitsOf<T>> n) {
-  const auto [high, low] = gather(table, n & (N - 1));
-  const Vector<T> scale = scaleOf<N, 0>(n);
-  return {high * scale, low * scale};
+  return scaledRow(table, n & (N - 1), scaleOf<N, 0>(n));
 }
 
 // What a precision gives its classes: the screen, the grid and its table, and e^r - 1 - r.
 
 struct Single : Expm1<float> {
   using V = Float4;
-  static constexpr ExpGrid<float> grid{0x1.715476p6f, 0x1.63p-7f, -0x1.bd0106p-19f};
+  static constexpr ExpGrid<float> grid{64 * log2OfE<float>, 0x1.63p-7f, -0x1.bd0106p-19f};
   static constexpr auto& table = exp2Table64Split32;
 
   static Mask4 screen(Float4 x) { return magnitudeAbove(x, 0x1.5a92d6p6f); }  // 86.6433945
@@ -55,7 +53,7 @@ struct Single : Expm1<float> {
 
 struct Double : Expm1<double> {
   using V = Double2;
-  static constexpr ExpGrid<double> grid{0x1.71547652b82fep7, 0x1.62e42fef8p-8,
+  static constexpr ExpGrid<double> grid{128 * log2OfE<double>, 0x1.62e42fef8p-8,
                                         0x1.1cf79abc9e3b4p-43};
   static constexpr auto& table = exp2Table128Split;
   static constexpr double series[] = {0x1.ffffffffffe5cp-2, 0x1.555555555541dp-3,
@@ -81,7 +79,7 @@ struct Expm1HA : Precision {
     const V nearR = x - n * grid.stepHigh;
     const V overshoot = n * grid.stepLow;
     // For n = 0, T is 1 and r needs no cutting.
-    const V rHigh = select(nearR == x, nearR, leadingBits<(fractionBits<V> + 1) / 2>(nearR));
+    const V rHigh = select(nearR == x, nearR, leadingBits<halfPrecision<V>>(nearR));
     const V rest = Precision::curvature(nearR - overshoot) + ((nearR - rHigh) - overshoot);
 
     const auto [high, low] = powerFrom(Precision::table, bitsOf(shifted));

@@ -118,13 +118,6 @@ struct AsinhLA {
 struct AtanhLA : AtanhKernel<AtanhLA, double> {
   static constexpr char nameText[] = "dAtanh";
 
-  // c[0] x + c[1] x^2 + ..., its odd and its even powers side by side.
-  template <size_t n>
-  static Double2 withoutConstant(Double2 x, const double (&c)[n]) {
-    const Double2 square = x * x;
-    return x * evenPart(square, c) + square * oddPart(square, c);
-  }
-
   static Double2 ofMagnitude(Double2 a) {
     constexpr double nearSeries[] = {
         0x1.5555555554f04p-2, 0x1.9999999a6cc76p-3, 0x1.249248d7c174cp-3,  0x1.c71c8dbd0b23fp-4,
@@ -139,8 +132,8 @@ struct AtanhLA : AtanhKernel<AtanhLA, double> {
     constexpr double halfLn2 = lnTwo<double> / 2;
     const Double2 z = a * a;
     const auto [e, m] = binadeOf((a + 1.0) / (1.0 - a));
-    return select(z < 0.25, withoutConstant(z, nearSeries) * a + a,
-                  withoutConstant(m - 1.0, halfLnSeries) + e * halfLn2);
+    return select(z < 0.25, twoChains(z, nearSeries) * a + a,
+                  twoChains(m - 1.0, halfLnSeries) + e * halfLn2);
   }
 };
 

@@ -27,19 +27,6 @@ Double2 exponentFrom(double pivot, Double2 x) {
   return widenLow(asSigned(distance) >> (fractionBits<double> - 32));
 }
 
-// x's significand in [1, 2), and the j of the nearest 1 + j/2^indexBits; ties go up.
-struct Significand {
-  Double2 m;
-  Bits2 j;
-};
-
-template <int indexBits>
-Significand significandOf(Double2 x) {
-  constexpr int dropped = fractionBits<double> - indexBits;
-  const Bits2 fraction = bitsOf(x) & fractionField<double>;
-  return {inUnitBinade(x), (fraction + (uint64_t{1} << (dropped - 1))) >> dropped};
-}
-
 struct Ln {
   static constexpr char nameText[] = "dLn";
 };
@@ -70,9 +57,8 @@ struct LogHA : Base {
   static Terms firstStage(Double2 x) {
     constexpr double scale = Base::table[0][0];
     const Double2 n = exponentFrom(Base::pivot, x);
-    const auto [m, j] = significandOf<9>(x);
-    const auto [c, rowHigh, rowLow] = gather(Base::table, j);
-    const auto [mHigh, mLow] = cut<Base::leadingBits>(m);
+    const auto [c, rowHigh, rowLow] = gather(Base::table, nearestRow<9>(x));
+    const auto [mHigh, mLow] = cut<Base::leadingBits>(inUnitBinade(x));
     const Double2 uHigh = mHigh * c - scale;
     const Double2 uLow = mLow * c;
     return {.high = uHigh + (n * Base::logOfTwo.high + rowHigh),
@@ -143,10 +129,10 @@ struct LogFast : Base {
   static Double2 formula(Double2 x) {
     // The last row's own log 2, so that the two cancel exactly just below 1.
     constexpr double logOfTwo = Base::table[256][1];
-    const auto [m, j] = significandOf<8>(x);
+    const Bits2 j = nearestRow<8>(x);
     const auto [c, row] = gather(Base::table, j);
     const Double2 nearest = fromBits((j << (fractionBits<double> - 8)) + bitsOf(1.0));
-    const Double2 r = (m - nearest) * c;
+    const Double2 r = (inUnitBinade(x) - nearest) * c;
     const Double2 p = (r * hornerOver<1, 2>(r, Base::series)) * r + r * Base::series[0];
     return p + (exponentFrom(1, x) * logOfTwo + row);
   }

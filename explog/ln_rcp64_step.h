@@ -2,7 +2,6 @@
 // ln x = n ln 2 - ln c + ln(1 + r) for r = c m - 1, which is formed exactly in two parts.
 #pragma once
 
-#include "explog/binade_step.h"
 #include "explog/constants.h"
 #include "explog/tables/ln_rcp64_table.h"
 #include "explog/tables/ln_rcp64_table32.h"

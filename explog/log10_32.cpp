@@ -1,7 +1,6 @@
 // log10 x in single precision. LA and Fast split x into 2^n (1 + f) and take a polynomial in f. HA
 // multiplies the significand m by an integer near 222/m, and takes that integer's logarithm from a
 // table.
-#include "explog/binade_step.h"
 #include "explog/ln_rcp64_step.h"
 #include "explog/log_pivot_step32.h"
 #include "explog/log_special_values.h"

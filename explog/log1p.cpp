@@ -1,6 +1,5 @@
 // ln(1 + x) in both precisions. 1 + x is formed in two parts, so that a small x loses no bits; the
 // logarithm reduces the high part, and the low part joins the reduced argument.
-#include "explog/binade_step.h"
 #include "explog/constants.h"
 #include "explog/ln_rcp64_step.h"
 #include "explog/log_pivot_step32.h"

@@ -7,7 +7,6 @@
 namespace lumvm {
 
 constexpr float twoThirds = 0x1.555556p-1f;
-constexpr float rootOfHalf = 0x1.6a09e6p-1f;
 
 struct PivotReduction32 {
   Int4 n;

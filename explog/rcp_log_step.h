@@ -5,7 +5,6 @@
 // Its kernels need Rounding::nearest: in another mode n may fall outside the tables.
 #pragma once
 
-#include "explog/binade_step.h"
 #include "explog/constants.h"
 #include "explog/tables/rcp_log_table.h"
 #include "explog/tables/rcp_log_table_centred.h"

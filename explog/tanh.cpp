@@ -30,11 +30,11 @@ Vector<BitsOf<T>> segmentOf(Vector<T> a, Segments segments) {
 // Polynomials in |x| itself: double precision has the bits to spare for their cancellation.
 template <const auto& table, Segments segments>
 struct Tanh32 {
-  static constexpr Guard guard{Sse::masked, X87::untouched};
+  static constexpr Guard guard{Sse::masked};
   static constexpr int blockSize = 4;
   static constexpr Fallback fallback = Fallback::specialElements;
 
-  static Mask4 screen(Float4 x) { return magnitudeAtLeast(x, infinity<float>); }
+  static Mask4 screen(Float4 x) { return notFinite(x); }
 
   static Bits4 firstStage(Float4 x) { return segmentOf(abs(x), segments); }
 
@@ -55,13 +55,13 @@ struct Tanh32 {
 // Polynomials in the distance from the segment's centre, which is exact. When rounding down, the
 // distance of 0 from 0 is -0, so the sign of x replaces the polynomial's rather than joining it.
 struct Tanh64 {
-  static Mask2 screen(Double2 x) { return highWordAtLeast(x, highWord(infinity<double>)); }
+  static Mask2 screen(Double2 x) { return notFinite(x); }
 
   static Outcome<double> specialValueRoutine(double x) { return {isNaN(x) ? x : copySign(1.0, x)}; }
 };
 
 struct Tanh64LA : Tanh64 {
-  static constexpr Guard guard{Sse::masked, X87::untouched};
+  static constexpr Guard guard{Sse::masked};
   static constexpr int blockSize = 4;
   static constexpr Fallback fallback = Fallback::specialElements;
   static constexpr int degree = 13;

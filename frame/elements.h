@@ -65,6 +65,23 @@ struct Format<Complex<V>> : Format<V> {};
 template <class V>
 struct Format<Both<V>> : Format<V> {};
 
+template <std::floating_point T>
+bool hasInfinitePart(Complex<T> z) {
+  return isInfinite(z.re) || isInfinite(z.im);
+}
+
+template <std::floating_point T>
+bool hasFiniteParts(Complex<T> z) {
+  return isFinite(z.re) && isFinite(z.im);
+}
+
+// a and b, which change places in the lanes where the mask is set.
+template <Real V>
+Both<V> exchangeWhere(MaskOf<V> mask, V a, V b) {
+  const auto difference = where(mask, bitsOf(a) ^ bitsOf(b));
+  return {fromBits(bitsOf(a) ^ difference), fromBits(bitsOf(b) ^ difference)};
+}
+
 // One element of a vector.
 
 template <class T>

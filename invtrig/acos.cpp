@@ -1,5 +1,6 @@
 // acos x in both precisions. Below |x| = 1/2 it is pi/2 - asin x. From there up it is
 // 2 asin sqrt((1 - |x|)/2), taken from pi for a negative x. See arc_sine_step.h.
+#include "explog/constants.h"
 #include "frame/block_kernel.h"
 #include "frame/mask_kernel.h"
 #include "invtrig/arc_sine_step.h"
@@ -90,7 +91,6 @@ struct AcosFast32 : OnOpenInterval<AcosFast32, float> {
   static constexpr int vectorsPerPass = 2;
 
   static Float4 formula(Float4 x) {
-    constexpr float rootOfHalf = 0x1.6a09e6p-1f;
     const Reduction<Float4> reduced = reduce(x);
     return arcCosine(x, reduced, newtonRoot(reduced.v, -rootOfHalf), fastSeries32(reduced.z));
   }

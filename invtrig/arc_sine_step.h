@@ -4,13 +4,9 @@
 #pragma once
 
 #include "frame/elements.h"
-#include "invtrig/atan2_core.h"
+#include "trig/constants.h"
 
 namespace lumvm::arcSine {
-
-using atan2Core::halfPi;
-using atan2Core::halfPiLow;
-using atan2Core::pi;
 
 // The outcome of an |x| >= 1, where `ofOne` is the result for 1 with the sign of x.
 template <class T>

@@ -20,8 +20,7 @@ struct Asin : OnOpenInterval<Asin, float> {
   static Float4 series(Float4 z) {
     constexpr float p[] = {0x1.5555ccp-3f, 0x1.3300f2p-4f, 0x1.749846p-5f, 0x1.8b13b6p-6f,
                            0x1.5a67dap-5f};
-    const Float4 z2 = z * z;
-    return z * evenPart(z2, p) + oddPart(z2, p) * z2;
+    return twoChains(z, p);
   }
 
   // base - 2 angle where x is large, and the angle itself elsewhere. The sign of x is copied, so

@@ -4,19 +4,9 @@
 #pragma once
 
 #include "frame/simd/simd.h"
+#include "trig/constants.h"
 
 namespace lumvm::atan2Core {
-
-// Rounded to nearest.
-template <class T>
-constexpr ScalarOf<T> pi = std::same_as<ScalarOf<T>, float> ? 0x1.921fb6p1 : 0x1.921fb54442d18p1;
-template <class T>
-constexpr ScalarOf<T> halfPi = pi<T> / 2;
-
-// pi/2 - halfPi
-template <class T>
-constexpr ScalarOf<T> halfPiLow =
-    std::same_as<ScalarOf<T>, float> ? -0x1.777a5cp-25 : 0x1.1a62633145c07p-54;
 
 // The lanes where |y| or |x| is not strictly between the bounds. min and max pass on a NaN only
 // from their second operand, hence the two orders. toOctant uses the same ones, to share the
@@ -69,9 +59,7 @@ V toQuadrant(V angle, V y, V x) {
 // t (c[0] t^2 + c[1] t^4 + ...): by how much atan t exceeds t.
 template <class V, class T, size_t n>
 V excessOver(V t, const T (&c)[n]) {
-  const V t2 = t * t;
-  const V t4 = t2 * t2;
-  return (evenPart(t4, c) * t2 + oddPart(t4, c) * t4) * t;
+  return twoChains(t * t, c) * t;
 }
 
 template <class V>

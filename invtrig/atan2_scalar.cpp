@@ -3,19 +3,19 @@
 // nearest breakpoint c. Floats are widened, and their result is rounded once more.
 #include "invtrig/atan2_scalar.h"
 
-#include "arith/halves.h"
-#include "invtrig/atan2_core.h"
+#include "frame/simd/simd.h"
 #include "invtrig/tables/atan_breakpoints.h"
+#include "trig/constants.h"
 
 namespace lumvm {
 namespace {
 
 using Pair = TwoPart<double>;
 
-constexpr Pair halfPi = {atan2Core::halfPi<double>, atan2Core::halfPiLow<double>};
-constexpr Pair quarterPi = {halfPi.high / 2, halfPi.low / 2};
+constexpr Pair rightAngle = {halfPi<double>, halfPiLow<double>};
+constexpr Pair quarterPi = {rightAngle.high / 2, rightAngle.low / 2};
 constexpr Pair threeQuartersPi = {0x1.2d97c7f3321d2p1, 0x1.a79394c9e8a0ap-54};
-constexpr Pair pi = {2 * halfPi.high, 2 * halfPi.low};
+constexpr Pair halfTurn = {2 * rightAngle.high, 2 * rightAngle.low};
 
 constexpr double firstBreakpointFrom = 0.125;
 
@@ -87,7 +87,7 @@ double moderateAngle(double a, double x) {
   const Pair angle = w < firstBreakpointFrom ? atanOfSmallRatio(scaledA, scaledB, w)
                                              : atanByBreakpoint(scaledA, scaledB, w);
 
-  const Pair base = isNegative(x) ? pi : Pair{};
+  const Pair base = isNegative(x) ? halfTurn : Pair{};
   const Pair sum = twoSum(base.high, flipSign(angle.high, signOf(x)));
   return sum.high + ((sum.low + flipSign(angle.low, signOf(x))) + base.low);
 }
@@ -103,15 +103,15 @@ double tinyAngle(double q) {
 template <class T>
 double upperAngle(double a, double x) {
   if (isInfinite(a)) {
-    return rounded(isFinite(x) ? halfPi : isNegative(x) ? threeQuartersPi : quarterPi);
+    return rounded(isFinite(x) ? rightAngle : isNegative(x) ? threeQuartersPi : quarterPi);
   }
-  if (isZero(a) || isInfinite(x)) return isNegative(x) ? rounded(pi) : 0;
+  if (isZero(a) || isInfinite(x)) return isNegative(x) ? rounded(halfTurn) : 0;
 
   const int steepness = biasedExponent(a) - biasedExponent(x);
-  if (isZero(x) || steepness >= 74) return rounded(halfPi);
-  if (steepness >= 54) return (halfPi.low - x / a) + halfPi.high;
+  if (isZero(x) || steepness >= 74) return rounded(rightAngle);
+  if (steepness >= 54) return (rightAngle.low - x / a) + rightAngle.high;
   if (steepness > -54) return moderateAngle(a, x);
-  return isNegative(x) ? rounded(pi) : tinyAngle<T>(a / x);
+  return isNegative(x) ? rounded(halfTurn) : tinyAngle<T>(a / x);
 }
 
 template <class T>

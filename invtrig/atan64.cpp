@@ -27,7 +27,7 @@ struct AtanHA {
 };
 
 struct AtanFast {
-  static constexpr Guard guard{};
+  static constexpr Guard guard{Sse::masked};
   static constexpr int vectorsPerPass = vectorRegisters / 2;
 
   static Mask2 screen(Double2 x) { return eitherOutside(x, Double2(1.0)); }

@@ -2,18 +2,9 @@
 // that its cube root is 2^q 2^(rho/3) m^(1/3). Every step here takes any input.
 #pragma once
 
-#include "explog/binade_step.h"
+#include "frame/simd/simd.h"
 
 namespace lumvm {
-
-// The lanes that have no such form: zeros, subnormals, infinities and NaNs.
-inline Mask4 notNormal(Float4 x) {
-  return outside(abs(x), smallestNormal<float>, largestFinite<float>);
-}
-
-inline Mask2 notNormal(Double2 x) {
-  return highWordOutside(abs(x), highWord(smallestNormal<double>), highWord(largestFinite<double>));
-}
 
 template <class T>
 struct ExponentSplit {

@@ -3,7 +3,7 @@
 // polynomial in r.
 #pragma once
 
-#include "explog/binade_step.h"
+#include "frame/simd/simd.h"
 #include "power/tables/pow3o2_rcp_table.h"
 
 namespace lumvm {
@@ -26,13 +26,6 @@ CentreReduction<T> reduceToCentre(Vector<T> x, const T (&rcpTable)[32]) {
 
 inline CentreReduction<double> reduceToCentre(Double2 x) {
   return reduceToCentre(x, pow3o2RcpTable);
-}
-
-// A tabulated power of c in two parts, each times `scale`, a power of two.
-template <class T, size_t rows>
-TwoPart<Vector<T>> scaledRow(const T (&table)[rows][2], Vector<BitsOf<T>> row, Vector<T> scale) {
-  const auto [high, low] = gather(table, row);
-  return {high * scale, low * scale};
 }
 
 // power (1 + r p(r)), for a power in one part or in two. The small terms are added first.

@@ -1,7 +1,7 @@
 // The reduction of a logarithm to the nearest row of lnRcp256Table.
 #pragma once
 
-#include "frame/simd/simd.h"
+#include "explog/binade_step.h"
 #include "power/tables/ln_rcp256_table.h"
 
 namespace lumvm {
@@ -19,11 +19,10 @@ LnReduction<V> reduceLn(V x) {
   constexpr int belowIndex = fractionBits<V> - 8;
   constexpr auto one = bitsOf(ScalarOf<V>{1});
   constexpr auto origin = shifter<V> + exponentBias<V>;
-  const auto fraction = bitsOf(x) & fractionField<V>;
-  const auto j = (fraction + (BitsOf<V>{1} << (belowIndex - 1))) >> belowIndex;
+  const auto j = nearestRow<8>(x);
   return {.k = fromBits((bitsOf(x) >> fractionBits<V>) | bitsOf(shifter<V>)) - origin,
           .j = j,
-          .offset = fromBits(fraction | one) - fromBits((j << belowIndex) + one)};
+          .offset = inUnitBinade(x) - fromBits((j << belowIndex) + one)};
 }
 
 }  // namespace lumvm

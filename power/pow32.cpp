@@ -1,9 +1,9 @@
 // x^y = e^(y ln x) in single precision, HA and LA. The logarithm and the product are doubles, since
 // y magnifies their error. With x = 2^k c (1 + r) and c = 1 + j/256, ln x is k ln 2, a table's ln c
 // and a quartic in r.
+#include "explog/constants.h"
 #include "explog/exp_step32.h"
 #include "explog/exp_step64.h"
-#include "explog/tables/exp2_table128_mant.h"
 #include "power/ln_rcp256_step.h"
 #include "power/pow_special_values.h"
 #include "power/powx_shortcuts.h"
@@ -19,12 +19,11 @@ struct LnTerms {
 };
 
 LnTerms lnTerms(LnReduction<Double2> x) {
-  constexpr double ln2 = 0x1.62e42fefa39efp-1;
   // Without the last term, a base near 1 + 1/512 with a large exponent is 3 ulp off.
   constexpr double series[] = {-0x1.fffffffffcaaep-2, 0x1.55555555512c8p-2, -0.25};
   const auto [logarithm, reciprocal] = gather(lnRcp256Table, x.j);
   const Double2 r = x.offset * reciprocal;
-  return {x.k * ln2, logarithm, (horner(r, series) * r) * r + r};
+  return {x.k * lnTwo<double>, logarithm, (horner(r, series) * r) * r + r};
 }
 
 // All in double precision, whose range holds every result until it is rounded to a float.
@@ -42,7 +41,7 @@ float finitePower(float x, float y, float sign) {
   }
   const auto [r, n] = reduceRoughly128(t);
   const Bits2 scale = ((n >> 7) + exponentBias<double>) << fractionBits<double>;
-  const Double2 power = fromBits(scale | gather(exp2Table128Mant, n & 127));
+  const Double2 power = scaledPower128(n, fromBits(scale));
   return narrow(power + ((horner(r, series) * r) * r + r) * power)[0] * sign;
 }
 

@@ -1,5 +1,6 @@
 // x^y = e^(y ln x) in single precision, Fast: no tables. With x = 2^k (1 + f) and |f| <= 1/3,
 // ln x is k ln 2 and a polynomial in f; with y ln x = n ln 2 + r, the result is 2^n times a cubic.
+#include "explog/constants.h"
 #include "explog/log_pivot_step32.h"
 #include "power/pow_scalar.h"
 #include "power/powx_shortcuts.h"
@@ -8,12 +9,11 @@ namespace lumvm {
 namespace {
 
 Float4 lnByPolynomial(Float4 x) {
-  constexpr float ln2High = 0x1.62e4p-1f;
-  constexpr float ln2Low = 0x1.7f7d1cp-20f;
+  constexpr TwoPart<float> ln2 = lnTwoInParts<float>;
   constexpr float series[] = {-0.5f,         0x1.555a06p-2f,  -0x1.fe1e1ep-3f,
                               0x1.96c58p-3f, -0x1.84968cp-3f, 0x1.566a18p-3f};
   const auto [k, f] = reduceByPivot(x, twoThirds);
-  return toFloat(k) * ln2High + (toFloat(k) * ln2Low + lnSeries(f, series));
+  return toFloat(k) * ln2.high + (toFloat(k) * ln2.low + lnSeries(f, series));
 }
 
 // Pow and Powx differ in the cubic, expSeries, and in the routine.
@@ -23,15 +23,13 @@ struct PowByPolynomials {
   static constexpr int vectorsPerPass = vectorRegisters / 2;
 
   static Screened<Float4> formula(Float4 x, Float4 y) {
-    constexpr float log2e = 0x1.715476p0f;
-    constexpr float ln2 = 0x1.62e43p-1f;
     constexpr float lastBase = 0x1.fffffcp127f;  // the largest float but one
     // Up to here the result is a normal float. An infinite or NaN y puts t beyond it.
     constexpr float normalBound = 0x1.5d34p6f;  // 87.3007812
 
     const Float4 t = lnByPolynomial(x) * y;
-    const Float4 shifted = t * log2e + shifter<float>;
-    const Float4 r = t - (shifted - shifter<float>)*ln2;
+    const Float4 shifted = t * log2OfE<float> + shifter<float>;
+    const Float4 r = t - (shifted - shifter<float>)*lnTwo<float>;
     const Float4 significand = horner(r, Function::expSeries);
     return {fromBits(bitsOf(significand) + (bitsOf(shifted) << fractionBits<float>)),
             outside(x, smallestNormal<float>, lastBase) | magnitudeAbove(t, normalBound)};

@@ -1,7 +1,6 @@
 // x^(3/2) in single precision. Fast cubes a square root. The others cut the processor's estimate of
 // 1/sqrt(x) to a short seed t and correct it by a cubic in e = x t^2 - 1; LA then forms (x t) x,
 // and HA t x^2 from the parts of the significand.
-#include "explog/binade_step.h"
 #include "power/root_kernel.h"
 #include "power/sqrt_steps.h"
 

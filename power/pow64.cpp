@@ -1,6 +1,7 @@
 // x^y in double precision, where powScalar64 takes the special elements. HA and LA form y log2 x in
 // two parts (see pow_step64.h); Fast forms y ln x in one, and follows a chord between two rows of a
 // table of 2^(j/2048).
+#include "explog/constants.h"
 #include "explog/rcp_log_step.h"
 #include "explog/tables/exp2_table128.h"
 #include "power/pow_scalar.h"
@@ -50,9 +51,9 @@ struct PowFast : Pow64 {
   static constexpr int vectorsPerPass = vectorRegisters / 2;
 
   static Screened<Double2> formula(Double2 x, Double2 y) {
-    constexpr double stepsPerUnit = 0x1.71547652b82fep11;  // 2048/ln 2
-    constexpr double chordSlope = 0x1.62f3904051fa1p-12;   // 2^(1/2048) - 1
-    constexpr uint32_t normalBoundWord = 0x4086232b;       // 708.395996
+    constexpr double stepsPerUnit = 2048 * log2OfE<double>;
+    constexpr double chordSlope = 0x1.62f3904051fa1p-12;  // 2^(1/2048) - 1
+    constexpr uint32_t normalBoundWord = 0x4086232b;      // 708.395996
 
     // y magnifies the logarithm's error up to 708 times, so the Fast logarithm would not do.
     const Double2 z = rcpLogStep(x) * y;

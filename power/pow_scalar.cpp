@@ -3,7 +3,6 @@
 // three table values, w itself and a small polynomial in w.
 #include "power/pow_scalar.h"
 
-#include "explog/binade_step.h"
 #include "power/pow_product_step.h"
 #include "power/pow_special_values.h"
 #include "power/tables/exp2_table128_pair.h"
@@ -32,7 +31,6 @@ struct Method<double> {
   static constexpr double halvedFrom = 0x1.7cp0;  // the first stage has log2(m/2) from here on
   static constexpr int bitsPerStage = 4;
   static constexpr auto& powersOfTwo = exp2Table128Pair64;
-  static constexpr double splitter = 0x1p27 + 1;
   static constexpr int subnormalShift = 200;
   static constexpr double log2Correction[] = {0x1.9c3a6966457e8p-24, -0x1.62e4346694107p-2,
                                               0x1.47fd462b6dee1p-3, -0x1.550472a9012d8p-4};
@@ -55,7 +53,6 @@ struct Method<float> {
   static constexpr float halvedFrom = 0x1.7p0f;
   static constexpr int bitsPerStage = 2;
   static constexpr auto& powersOfTwo = exp2Table128Pair;
-  static constexpr float splitter = 0x1p12f + 1;
   static constexpr int subnormalShift = 64;
   static constexpr float log2Correction[] = {0x1.d4c6d2p-11f, -0x1.6386bap-2f, 0x1.48ded2p-3f,
                                              -0x1.563d42p-4f};
@@ -70,11 +67,6 @@ struct Method<float> {
     return {third, c.low + (b.low + (a.low + (thirdError + (firstError + secondError))))};
   }
 };
-
-template <class T>
-TwoPart<T> halves(T x) {
-  return split(x, Method<T>::splitter);
-}
 
 // The row that the fraction bits of x select, leaving out the first `skipped`.
 template <class T, size_t rows>
@@ -108,8 +100,8 @@ Logarithm<T> log2ByStages(T x) {
   const T thrice = twice * third.factor;
 
   // The product of the factors is exact, so this is all that the three roundings lost.
-  const auto [mHigh, mLow] = halves(m);
-  const auto [cHigh, cLow] = halves((first.factor * second.factor) * third.factor);
+  const auto [mHigh, mLow] = splitInHalves(m);
+  const auto [cHigh, cLow] = splitInHalves((first.factor * second.factor) * third.factor);
   const T wLow = (((mHigh * cHigh - thrice) + cHigh * mLow) + mHigh * cLow) + mLow * cLow;
   const T wHigh = thrice - M::thirdStage[0][0];
   const T w = wHigh + wLow;
@@ -138,7 +130,7 @@ T scaledResult(T power, T excess, int scale, T sign) {
   const T lower = sign * powerOfTwo<T>(-Method<T>::subnormalShift);
   if (exponent < lowestNormal - 10) return lower * (sum * raisedScale);
   // So close to the normal range, rounding twice would show. The high half still scales exactly.
-  const auto [high, low] = halves(sum);
+  const auto [high, low] = splitInHalves(sum);
   return (high * raisedScale) * lower + ((low + sumError) * raisedScale) * lower;
 }
 
@@ -149,7 +141,7 @@ T finitePower(T x, T y, T sign) {
   if (size >= 11) return beyondRange(isNegative(y) == isNegative(estimate), sign);
   if (size <= -62) return sign;
 
-  const PowProduct<T> product = powProduct(y, log2x, halves<T>);
+  const PowProduct<T> product = powProduct(y, log2x, splitInHalves<T>);
   const int n = stepsOf(product.shifted);
   const T r = product.r();
   const auto& [power, powerLow] = Method<T>::powersOfTwo[n & 127];

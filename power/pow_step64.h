@@ -33,13 +33,10 @@ struct Log2Reduction {
 inline Log2Reduction reduceLog2(Double2 x, double shift = 0) {
   // From this significand on, which is row 512, the table has log2(m/2).
   constexpr double halvedFrom = 0x1.7fep0;
-  constexpr int belowIndex = fractionBits<double> - 10;
-  const Bits2 fraction = bitsOf(x) & fractionField<double>;
-  const Bits2 j = (fraction + (uint64_t{1} << (belowIndex - 1))) >> belowIndex;
   const Bits2 biased = (bitsOf(x) + (bitsOf(2.0) - bitsOf(halvedFrom))) >> fractionBits<double>;
   constexpr double origin = shifter<double> + exponentBias<double>;
   const Double2 exponent = fromBits(biased | bitsOf(shifter<double>)) - (origin + shift);
-  const auto [factor, tableHigh, tableLow] = gather(log2Rcp1024Table, j);
+  const auto [factor, tableHigh, tableLow] = gather(log2Rcp1024Table, nearestRow<10>(x));
 
   // The factor has 23 bits, so its product with either half of m is exact.
   const Double2 m = inUnitBinade(x);

@@ -28,7 +28,7 @@ Outcome<T> cdfNormScalar(T x) {
 template <class Class, class T>
 struct CdfNorm {
   using V = Vector<T>;
-  static constexpr Guard guard{Sse::masked, X87::untouched};
+  static constexpr Guard guard{Sse::masked};
 
   static MaskOf<T> screen(V x) { return ~(x > underflowBound<T>); }
   static Outcome<T> specialValueRoutine(T x) { return cdfNormScalar(x); }

@@ -57,7 +57,7 @@ struct ErfInv {
 // The screens, and the guards that go with them.
 
 struct Single : ErfInv<float> {
-  static constexpr Guard guard{Sse::masked, X87::untouched};
+  static constexpr Guard guard{Sse::masked};
   static Mask4 screen(Float4 x) { return outside(abs(x), 0x1p-24f, 0x1.fffffep-1f); }
 };
 
@@ -70,7 +70,7 @@ struct Double : ErfInv<double> {
 
 // A tiny x stays with the formula: 1 - |x| rounds to 1, whose row is sqrt(pi)/2.
 struct DoubleFast : ErfInv<double> {
-  static constexpr Guard guard{Sse::masked, X87::untouched};
+  static constexpr Guard guard{Sse::masked};
   static Mask2 screen(Double2 x) { return highWordAtLeast(x, highWord(1.0)); }
 };
 
@@ -92,9 +92,8 @@ struct ErfInvHA : Range {
     const auto [coefficients, r] = erfInvInterval(table, y);
     // What the subtraction rounded away joins r, divided like r by the power of two in y.
     const V lost = (T{1} - y) - abs(x);
-    const V inversePower = fromBits(2 * bitsOf(T{1}) - (bitsOf(y) & exponentField<T>));
     const auto g =
-        erfInvRatio(coefficients, r + lost * inversePower, leadingBits<halfPrecision<V>>(r));
+        erfInvRatio(coefficients, r + lost * inverseOfBinade(y), leadingBits<halfPrecision<V>>(r));
     return erfInvProduct(g, x, cut<halfPrecision<V>>(x));
   }
 };

@@ -32,10 +32,6 @@ ErfInvInterval<T, columns> erfInvInterval(const T (&table)[rows][columns], Vecto
           .r = fromBits((bits & withinInterval) | bitsOf(T{1})) - middle};
 }
 
-// The product of two numbers of so many bits is exact.
-template <class V>
-constexpr int halfPrecision = (fractionBits<V> + 1) / 2;
-
 // g from a row {c0Low, c1Low, c2, ..., c0High, c1High}, with a high part of half the precision.
 // `rHigh` is as short, and close to r, so that the large linear term is exact.
 template <class T, size_t columns>

@@ -1,6 +1,7 @@
 // The complementary error function in single precision, as e^(-x^2) P(|x|) (see erfc_steps.h).
 // HA and LA work in double precision, where x^2 is exact, with a sextic or a cubic for P from a
 // table; Fast stays in single precision, with one polynomial for the whole range.
+#include "explog/constants.h"
 #include "explog/exp_step64.h"
 #include "explog/tables/exp2_table128.h"
 #include "frame/block_kernel.h"
@@ -16,7 +17,7 @@ constexpr float zeroBound = 0x1.41bbf8p3f;      // 10.0541954, the first whose r
 // Only the routine reports, so a subnormal result is reported only in a block that the screen
 // marks, or after the last whole block.
 struct Erfc {
-  static constexpr Guard guard{Sse::masked, X87::untouched};
+  static constexpr Guard guard{Sse::masked};
   static constexpr char nameText[] = "sErfc";
   static constexpr Fallback fallback = Fallback::wholeBlockAndTail;
 
@@ -66,8 +67,6 @@ struct ErfcFast : Erfc {
   static constexpr int blockSize = 8;
 
   static Float4 formula(Float4 x) {
-    constexpr float log2e = 0x1.715476p0f;
-    constexpr float ln2 = 0x1.62e43p-1f;
     constexpr float series[] = {1.0f, 1.0f, 0.5f, 0x1.555556p-3f, 0x1.555556p-5f};
     // In |x| - 5, within a relative 2.1e-4.
     constexpr float slowFactor[] = {
@@ -76,8 +75,8 @@ struct ErfcFast : Erfc {
         -0x1.3e58ccp-24f, 0x1.02583ap-27f,  0x1.d9b8dep-30f,  -0x1.dc54cap-33f};
 
     const Float4 square = x * x;
-    const Float4 shifted = square * log2e + shifter<float>;
-    const Float4 r = (shifted - shifter<float>)*ln2 - square;
+    const Float4 shifted = square * log2OfE<float> + shifter<float>;
+    const Float4 r = (shifted - shifter<float>)*lnTwo<float> - square;
     // 2^-n may be subnormal, so it is built 2^20 times larger.
     const Float4 scale =
         fromBits((exponentBias<float> + 20 - bitsOf(shifted)) << fractionBits<float>) * 0x1p-20f;

@@ -14,9 +14,6 @@ namespace {
 constexpr double normalBound = 0x1.a8b12fc6e4891p4;  // 26.543258454250978, the last normal result
 constexpr double zeroBound = 0x1.b39dc41e48bfdp4;    // 27.226017111108366, the first to give zero
 
-// The product of two numbers of so many bits is exact.
-constexpr int headBits = 26;
-
 // +-e^(-x^2) = scale 2^(j/128) (1 + expm1), with the sign of x.
 struct Gaussian {
   Double2 scale;
@@ -25,12 +22,12 @@ struct Gaussian {
 };
 
 Gaussian gaussian(Double2 x) {
-  constexpr ExpGrid<double> grid{0x1.71547652b82fep7, 0x1.62e43p-8, -0x1.05c610ca86c39p-36};
+  constexpr ExpGrid<double> grid{128 * log2OfE<double>, 0x1.62e43p-8, -0x1.05c610ca86c39p-36};
   constexpr double series[] = {1.0, 0.5, 0x1.5555555555555p-3, 0x1.5555555555555p-5,
                                0x1.1111111111111p-7};
 
-  const auto [high, low] = cut<headBits>(abs(x));
-  const auto [yHigh, yMiddle] = cut<headBits>(-(high * high));
+  const auto [high, low] = cut<26>(abs(x));
+  const auto [yHigh, yMiddle] = cut<26>(-(high * high));
   const Double2 yLow = yMiddle + ((-high * low) * 2.0 - low * low);
   const auto [rHigh, n] = reduceOn(grid, yHigh);
   const Double2 r = rHigh + yLow;
@@ -48,7 +45,7 @@ struct Erfc {
 };
 
 struct ErfcLA : Erfc {
-  static constexpr Guard guard{Sse::masked, X87::untouched};
+  static constexpr Guard guard{Sse::masked};
   // Only the routine reports, so a subnormal result is reported only in a block that the screen
   // marks, or after the last whole block.
   static constexpr int blockSize = 4;
@@ -80,7 +77,7 @@ struct ErfcHA : Erfc {
 
   static Mask2 screen(Double2 x) { return highWordAtLeast(x, highWord(normalBound)); }
 
-  // coefficient + term = head + rest + error, with a head of headBits bits.
+  // coefficient + term = head + rest + error, with a head of half the precision.
   struct ShortSum {
     Double2 head, rest, error;
   };
@@ -89,7 +86,7 @@ struct ErfcHA : Erfc {
   // error. The second is zero when rounding to nearest.
   static ShortSum shortSum(Double2 coefficient, Double2 term) {
     const Double2 sum = coefficient + term;
-    const auto [head, rest] = cut<headBits>(sum);
+    const auto [head, rest] = cut<26>(sum);
     return {head, rest, (term - (sum - coefficient)) + ((term - sum) + coefficient)};
   }
 
@@ -102,7 +99,7 @@ struct ErfcHA : Erfc {
     const ShortSum slope = shortSum(linear.high, hornerOver<4, 15>(t, c) * t);
     const Double2 slopeLow = (slope.error + linear.low) + slope.rest;
 
-    const auto [tHigh, tLow] = cut<headBits>(t);
+    const auto [tHigh, tLow] = cut<26>(t);
     const Double2 riseLow = (slopeLow * tLow + tLow * slope.head) + tHigh * slopeLow;
     const ShortSum value = shortSum(constant.high, slope.head * tHigh);
     return {value.head, ((value.error + riseLow) + constant.low) + value.rest};

@@ -3,6 +3,7 @@
 // carried in two parts, whose high parts are so short that their products are exact.
 #include "special/inverse_tail.h"
 
+#include "explog/constants.h"
 #include "special/erf_inv_step.h"
 #include "special/tables/cdf_norm_inv_tail_table.h"
 #include "special/tables/erfc_inv_tail_table.h"
@@ -11,13 +12,12 @@
 namespace lumvm {
 namespace {
 
-using Parts = TwoPart<double>;
+using Pair = TwoPart<double>;
 using TailTable = decltype(erfcInvTailTable);
 
 // -ln(2^doublings a). With that argument 2^e m and u = m r - 1, ln is e ln 2 - ln r + ln(1 + u).
-Parts minusLn(double a, int doublings) {
-  constexpr double ln2High = 0x1.62e42feep-1;
-  constexpr double ln2Low = 0x1.a39ef35793c76p-33;
+Pair minusLn(double a, int doublings) {
+  constexpr TwoPart<double> ln2 = lnTwoInShortParts;
   // (ln(1 + u) - u)/u^2
   constexpr double series[] = {-0.5, 0x1.555555554d0dfp-2, -0x1.ffffffffe169dp-3,
                                0x1.999a24cdb6abcp-3, -0x1.5555f7bd1fcd4p-3};
@@ -30,7 +30,7 @@ Parts minusLn(double a, int doublings) {
   }
   e += biasedExponent(a);
   const uint64_t fraction = bitsOf(a) & fractionField<double>;
-  const double m = fromBits(fraction | bitsOf(1.0));
+  const double m = inUnitBinade(a);
   const auto [r, lnHigh, lnLow] = tailLnTable[fraction >> (fractionBits<double> - 8)];
 
   const double mHigh = shortPart(m);
@@ -39,14 +39,14 @@ Parts minusLn(double a, int doublings) {
   const double u = uHigh + uLow;
   const double u2 = u * u;
   const double curve = (hornerOver<2, 4>(u, series) * u2 + hornerOver<0, 1>(u, series)) * u2;
-  const double large = (lnHigh + e * ln2High) + uHigh;
-  const double small = (lnLow + e * ln2Low) + (uLow + curve);
+  const double large = (lnHigh + e * ln2.high) + uHigh;
+  const double small = (lnLow + e * ln2.low) + (uLow + curve);
   const double high = shortPart(large);
   return {-high, -((large - high) + small)};
 }
 
 // 1/sqrt(x) for x = parts.high + parts.low: the rounded value, and one Newton step for its error.
-Parts inverseRoot(Parts parts, double x) {
+Pair inverseRoot(Pair parts, double x) {
   const double t = 1 / sqrt(Double2(x))[0];
   const double high = shortPart(t);
   const double low = t - high;
@@ -57,7 +57,7 @@ Parts inverseRoot(Parts parts, double x) {
 }
 
 // R(t). Its terms are taken in pairs, which keeps the chain of dependent operations short.
-Parts tailRatio(const TailTable& table, Parts t) {
+Pair tailRatio(const TailTable& table, Pair t) {
   constexpr int firstInterval = 4;  // that of the smallest subnormal
   const int k = static_cast<int>(128 * t.high);
   const auto& c = table[k - firstInterval];
@@ -76,10 +76,10 @@ Parts tailRatio(const TailTable& table, Parts t) {
   return {high, (((c0High - high) + linear) + small) + rest};
 }
 
-double inverseTail(const TailTable& table, Parts sSquared) {
+double inverseTail(const TailTable& table, Pair sSquared) {
   const double sum = sSquared.high + sSquared.low;
-  const Parts t = inverseRoot(sSquared, sum);
-  const Parts minusS = {-(t.high * sSquared.high), -(t.high * sSquared.low + t.low * sum)};
+  const Pair t = inverseRoot(sSquared, sum);
+  const Pair minusS = {-(t.high * sSquared.high), -(t.high * sSquared.low + t.low * sum)};
   return erfInvProduct(tailRatio(table, t), minusS.high + minusS.low, minusS);
 }
 

@@ -53,7 +53,7 @@ struct CircularWithCallout64 : CircularBlocks64<size> {
 
 // The Redo kernels, which reduce modulo 2 pi and so take every finite argument.
 struct CircularOfAnySize64 {
-  static Mask2 screen(Double2 x) { return highWordAtLeast(x, highWord(infinity<double>)); }
+  static Mask2 screen(Double2 x) { return notFinite(x); }
 };
 
 // The Fast kernels of SinCos and CIS. A NaN passes the screen, and runs through the formula.

@@ -35,7 +35,7 @@ TableAngle<Float4> reduceLargeTwoPi32(Float4 x) {
 }
 
 struct CisOfAnySize {
-  static Mask4 screen(Float4 x) { return magnitudeAtLeast(x, infinity<float>); }
+  static Mask4 screen(Float4 x) { return notFinite(x); }
 
   static Complex<Float4> formula(Float4 x) {
     constexpr float sine[] = {-0x1.555556p-3f, 0x1.1110b8p-7f};

@@ -9,42 +9,42 @@
 namespace lumvm {
 namespace {
 
-using Sum = TwoPart<double>;
+using Pair = TwoPart<double>;
 
 constexpr int firstExponentByChunks = exponentBias<double> + 30;
 
 // Adds a term, and collects the rounding error in the low part.
-Sum plus(Sum sum, double term) {
-  const Sum next = fastTwoSum(sum.high, term);
+Pair plus(Pair sum, double term) {
+  const Pair next = fastTwoSum(sum.high, term);
   return {next.high, next.low + sum.low};
 }
 
 // The leading parts have at most 28 bits, for a count below 2^24.
-Sum lessFewEighths(double a, double count) {
+Pair lessFewEighths(double a, double count) {
   constexpr double parts[] = {0x1.921fb54p-1, 0x1.10b4612p-31, -0x1.676733cp-61,
                               0x1.1701b839a252p-89};
-  const Sum r = plus(fastTwoSum(a - count * parts[0], -count * parts[1]), -count * parts[2]);
+  const Pair r = plus(fastTwoSum(a - count * parts[0], -count * parts[1]), -count * parts[2]);
   return {r.high, r.low - count * parts[3]};
 }
 
 // The leading parts have at most 21 bits, for a count below 2^31.
-Sum lessManyEighths(double a, double count) {
+Pair lessManyEighths(double a, double count) {
   constexpr double parts[] = {0x1.921fap-1, 0x1.54443p-21, -0x1.73dcap-44, -0x1.3b39ap-64,
                               0x1.45c06e0e68948p-87};
-  const Sum rough = plus(fastTwoSum(a - count * parts[0], -count * parts[1]), -count * parts[2]);
-  const Sum r = plus(fastTwoSum(rough.high, rough.low), -count * parts[3]);
+  const Pair rough = plus(fastTwoSum(a - count * parts[0], -count * parts[1]), -count * parts[2]);
+  const Pair r = plus(fastTwoSum(rough.high, rough.low), -count * parts[3]);
   return {r.high, r.low - count * parts[4]};
 }
 
 QuadrantAngle bySubtraction(double a) {
   const int quarterTurns = (static_cast<int>(a * (4 * oneOverPi<double>)) + 1) / 2;
   const double count = 2 * quarterTurns;
-  const Sum r = a < 0x1p23 ? lessFewEighths(a, count) : lessManyEighths(a, count);
+  const Pair r = a < 0x1p23 ? lessFewEighths(a, count) : lessManyEighths(a, count);
   return {static_cast<unsigned>(quarterTurns), fastTwoSum(r.high, r.low)};
 }
 
 // (fraction + last) pi/4. The head has few enough bits for an exact product with the high part.
-Sum eighthsToRadians(Sum fraction, double last) {
+Pair eighthsToRadians(Pair fraction, double last) {
   constexpr double quarterPiHigh = 0x1.921fb4p-1;
   constexpr double quarterPiLow = 0x1.4442d18469899p-25;
   const double whole = fraction.high + last;
@@ -62,7 +62,7 @@ QuadrantAngle byChunks(double a) {
   const auto [high, low] = cut<26>(a * 0x1p-200);
 
   // The leading bits of the first products are whole turns too.
-  Sum eighths = fastTwoSum(low * chunk[0], high * chunk[1]);
+  Pair eighths = fastTwoSum(low * chunk[0], high * chunk[1]);
   const int keptBits = 37 - excess % chunkBits;
   eighths.high -= fromBits(bitsOf(eighths.high + eighths.low) >> keptBits << keptBits);
   eighths = plus(plus(eighths, low * chunk[1]), high * chunk[2]);
@@ -73,7 +73,7 @@ QuadrantAngle byChunks(double a) {
   if (count > estimate) count -= 1;
   const uint32_t countBits = lowWord(count + shifter<double>);
 
-  Sum fraction = fastTwoSum(eighths.high - count, eighths.low);
+  Pair fraction = fastTwoSum(eighths.high - count, eighths.low);
   if (countBits & 1) fraction.high -= 1;
   for (int k = 2; k < 5; ++k) fraction = plus(plus(fraction, low * chunk[k]), high * chunk[k + 1]);
   const auto pair = [&, low = low, high = high](int k) {

@@ -3,15 +3,9 @@
 #pragma once
 
 #include "frame/elements.h"
+#include "trig/constants.h"
 
 namespace lumvm {
-
-template <class T>
-constexpr ScalarOf<T> halfPi = ScalarOf<T>(0x1.921fb54442d18p0);
-template <class T>
-constexpr ScalarOf<T> oneOverPi = ScalarOf<T>(0x1.45f306dc9c883p-2);
-template <class T>
-constexpr ScalarOf<T> twoOverPi = 2 * oneOverPi<T>;
 
 template <Real T>
 using Encoding = decltype(bitsOf(T{}));
@@ -30,13 +24,6 @@ struct Multiple {
   Encoding<T> signIfOdd() const { return bitAsSign<0>(); }
   MaskOf<T> isOdd() const { return isNegative(fromBits(signIfOdd())); }
 };
-
-// a and b, which change places in the lanes where the mask is set.
-template <Real V>
-Both<V> exchangeWhere(MaskOf<V> mask, V a, V b) {
-  const auto difference = where(mask, bitsOf(a) ^ bitsOf(b));
-  return {fromBits(bitsOf(a) ^ difference), fromBits(bitsOf(b) ^ difference)};
-}
 
 template <Real T>
 Multiple<T> nearestMultiple(T x, ScalarOf<T> stepsPerRadian) {

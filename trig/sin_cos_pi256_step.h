@@ -13,7 +13,7 @@ constexpr double pi256ModerateBound = 65536.0;
 // For |x| <= pi256ModerateBound.
 inline TableAngle<Double2> reducePi256(Double2 x) {
   static constexpr double stepParts[] = {0x1.921fb544p-7, 0x1.0b4611a6p-41, 0x1.3198a2e037073p-76};
-  return reduceToTable(x, 0x1.45f306dc9c883p6, stepParts);
+  return reduceToTable(x, 256 * oneOverPi<double>, stepParts);
 }
 
 // The terms of the sine of an angle that lies `quarterTurns` further on: 1 gives its cosine.

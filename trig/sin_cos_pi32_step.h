@@ -6,7 +6,7 @@
 
 namespace lumvm {
 
-constexpr double pi32StepsPerRadian = 0x1.45f306dc9c883p3;
+constexpr double pi32StepsPerRadian = 32 * oneOverPi<double>;
 // 31 and 32 bits lead, which serves up to 2^17.
 constexpr double pi32Parts[] = {0x1.921fb544p-4, 0x1.0b4611a6p-38, 0x1.3198a2e037073p-73};
 constexpr unsigned pi32QuarterTurn = 16;

@@ -11,7 +11,7 @@ constexpr double pi64ModerateBound = 90112.0;
 
 inline TableAngle<Double2> reducePi64(Double2 x) {
   static constexpr double stepParts[] = {0x1.921fb544p-5, 0x1.0b4611a6p-39, 0x1.3198a2e037073p-74};
-  return reduceToTable(x, 0x1.45f306dc9c883p4, stepParts);
+  return reduceToTable(x, 64 * oneOverPi<double>, stepParts);
 }
 
 // The sine of an angle that lies `quarterTurns` further on: 1 gives its cosine.

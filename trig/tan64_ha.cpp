@@ -3,7 +3,8 @@
 // precision with one division for two elements.
 #include "frame/pair_kernel.h"
 #include "frame/simd/extended.h"
-#include "trig/circular64.h"
+#include "trig/callouts.h"
+#include "trig/reduction.h"
 #include "trig/tan_quotient64.h"
 
 namespace lumvm {

@@ -42,7 +42,7 @@ inline Extended scaled(Extended x, int n) {
 
 // Signs.
 
-inline Extended extAbs(Extended x) { return __builtin_fabsl(x); }
+inline Extended extAbs(Extended x) { return abs(x); }
 inline Extended extAbsOfDouble(double x) { return extAbs(x); }
 inline bool extIsNaN(Extended x) { return __builtin_isnan(x); }
 
@@ -85,17 +85,6 @@ ExtPair splitAtBit(Extended x) {
 }
 
 // Series.
-
-// c[0] x + c[1] x^2 + ..., as two independent chains in `square`, which is x^2.
-template <size_t n>
-Extended twoChains(Extended x, Extended square, const Extended (&c)[n]) {
-  return oddPart(square, c) * square + evenPart(square, c) * x;
-}
-
-template <size_t n>
-Extended twoChains(Extended x, const Extended (&c)[n]) {
-  return twoChains(x, x * x, c);
-}
 
 // Below this magnitude the first term of a series is all of it.
 constexpr double extNegligible = 0x1p-75;

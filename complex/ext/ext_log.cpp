@@ -2,6 +2,7 @@
 // its terms would cancel. There a series takes over whose leading terms are exact.
 #include "complex/ext/ext_ln_step.h"
 #include "complex/ext/ext_real.h"
+#include "explog/constants.h"
 
 namespace lumvm {
 namespace {
@@ -96,15 +97,14 @@ Extended extLog(Extended x) {
 
 // The table step with its large terms summed first, which is exact: they are multiples of 2^-47.
 Extended extLogRoundedOnce(const ExtPair& x) {
-  constexpr double ln2High = 0x1.62e42feep-1;
-  constexpr double ln2Low = 0x1.a39ef35793c76p-33;
+  constexpr TwoPart<double> ln2 = lnTwoInShortParts;
 
   const Extended k = exponentOf(x.high);
   const auto& [c, high, low] = extLnTable[extLnIndex(significandOf(x.high))];
   const ExtPair m = splitAtPlace<31>(fromFields(significandOf(x.high), 0));
   const ExtPair r = {m.high * c - 1, (m.low + scaled(x.low, -exponentOf(x.high))) * c};
-  return ((k * ln2High + high) + r.high) +
-         (((k * ln2Low + low) + r.low) + extLnCurvature(r.high + r.low));
+  return ((k * ln2.high + high) + r.high) +
+         (((k * ln2.low + low) + r.low) + extLnCurvature(r.high + r.low));
 }
 
 Extended extLog1p(Extended x) {

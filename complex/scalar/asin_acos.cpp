@@ -58,7 +58,7 @@ class Ellipse {
 // acosh(x + i|y|), for parts that are not NaNs.
 [[gnu::flatten]] Complex<Extended> upperAcosh(Complex<double> z) {
   const auto [x, y] = z;
-  if (hasInfinity(z)) return {extInfinity, extAtan2(extAbsOfDouble(y), x)};
+  if (hasInfinitePart(z)) return {extInfinity, extAtan2(extAbsOfDouble(y), x)};
   if (isZero(x)) return {extAsinh(extAbsOfDouble(y)), extHalfPi};
   if (isZero(y)) {
     if (isBelow(x, 1)) return {0, extAcos(x)};
@@ -73,7 +73,7 @@ class Ellipse {
 [[gnu::flatten]] Complex<Extended> firstQuadrantAsinh(Complex<double> z) {
   const auto [x, y] = z;
   const Extended up = extAbsOfDouble(y);
-  if (hasInfinity(z)) return {extInfinity, extAtan2(up, extAbsOfDouble(x))};
+  if (hasInfinitePart(z)) return {extInfinity, extAtan2(up, extAbsOfDouble(x))};
   if (isZero(x)) {
     if (isBelow(y, 1)) return {0, extAsin(up)};
     return {extAcosh(up), extHalfPi};
@@ -85,7 +85,7 @@ class Ellipse {
 }  // namespace
 
 Complex<double> scalarCacosh(Complex<double> z) {
-  if (hasNaN(z)) return {hasInfinity(z) ? doubleInfinity : nanOf(z), nanOf(z)};
+  if (hasNaN(z)) return {hasInfinitePart(z) ? infinity<double> : nanOf(z), nanOf(z)};
   const auto [logarithm, angle] = upperAcosh(z);
   return rounded(logarithm, withSignOf(angle, z.im));
 }
@@ -94,7 +94,7 @@ Complex<double> scalarCacos(Complex<double> z) {
   const auto [x, y] = z;
   if (isZero(x)) return rounded(extHalfPi, -extAsinh(y));
   if (hasNaN(z)) {
-    return {nanOf(z), isInfinite(x) ? doubleInfinity : isInfinite(y) ? opposite(y) : nanOf(z)};
+    return {nanOf(z), isInfinite(x) ? infinity<double> : isInfinite(y) ? opposite(y) : nanOf(z)};
   }
   const auto [logarithm, angle] = upperAcosh(z);
   return rounded(angle, -withSignOf(logarithm, y));
@@ -103,7 +103,7 @@ Complex<double> scalarCacos(Complex<double> z) {
 Complex<double> scalarCasinh(Complex<double> z) {
   const auto [x, y] = z;
   if (isZero(y)) return rounded(extAsinh(x), y);
-  if (hasNaN(z)) return {isInfinite(x) ? x : isInfinite(y) ? doubleInfinity : nanOf(z), nanOf(z)};
+  if (hasNaN(z)) return {isInfinite(x) ? x : isInfinite(y) ? infinity<double> : nanOf(z), nanOf(z)};
   const auto [logarithm, angle] = firstQuadrantAsinh(z);
   return rounded(withSignOf(logarithm, x), withSignOf(angle, y));
 }

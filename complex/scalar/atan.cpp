@@ -1,6 +1,7 @@
 // atanh z = (ln(1 + z) - ln(1 - z))/2. For z = x + iy its real part is ln(|1 + z|^2/|1 - z|^2)/4,
 // and its imaginary part atan2(2y, 1 - x^2 - y^2)/2. The arc tangent is a quarter turn away.
 #include "complex/scalar/scalar_steps.h"
+#include "trig/constants.h"
 
 namespace lumvm {
 namespace {
@@ -28,8 +29,8 @@ Extended imaginaryPart(Extended x, Extended y) {
 [[gnu::flatten]] Complex<double> scalarCatanh(Complex<double> z) {
   const auto [x, y] = z;
   if (isZero(x)) return rounded(x, extAtan(y));
-  if (hasInfinity(z)) {
-    return {isNaN(x) ? 0.0 : copySign(0.0, x), isNaN(y) ? quieted(y) : copySign(doubleHalfPi, y)};
+  if (hasInfinitePart(z)) {
+    return {isNaN(x) ? 0.0 : copySign(0.0, x), isNaN(y) ? quieted(y) : copySign(halfPi<double>, y)};
   }
   if (hasNaN(z)) return {nanOf(z), nanOf(z)};
   if (isZero(y)) {

@@ -60,9 +60,9 @@ Extended closeLogOfModulus(Complex<double> z) {
 }
 
 inline Complex<Extended> logarithm(Complex<double> z) {
-  if (hasNaN(z)) return {hasInfinity(z) ? doubleInfinity : nanOf(z), nanOf(z)};
+  if (hasNaN(z)) return {hasInfinitePart(z) ? infinity<double> : nanOf(z), nanOf(z)};
   const Extended angle = extAtan2(z.im, z.re);
-  return {hasInfinity(z) ? extInfinity : logOfModulus(z), angle};
+  return {hasInfinitePart(z) ? extInfinity : logOfModulus(z), angle};
 }
 
 template <class T>
@@ -71,7 +71,6 @@ Complex<T> product(Complex<T> a, Complex<T> b) {
 }
 
 bool isOrigin(Complex<double> z) { return isZero(z.re) && isZero(z.im); }
-bool hasFiniteParts(Complex<double> z) { return isFinite(z.re) && isFinite(z.im); }
 
 }  // namespace
 

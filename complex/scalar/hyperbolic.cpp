@@ -35,7 +35,7 @@ Complex<double> scalarCcosh(Complex<double> z) {
   if (!isFinite(y)) {
     const double nan = invalidAngle(y);
     if (isZero(x)) return {nan, isNaN(y) ? opposite(x) : flipSign(x, signOf(y))};
-    return {isInfinite(x) ? doubleInfinity : nan, nan};
+    return {isInfinite(x) ? infinity<double> : nan, nan};
   }
   if (!isBelow(x, 2048) && isFinite(x)) raiseFlagsOfSquare(largestFinite<double>);
   const auto [sine, cosine] = extSinCos(y);

@@ -10,9 +10,6 @@
 
 namespace lumvm {
 
-constexpr double doubleInfinity = infinity<double>;
-constexpr double doubleHalfPi = 0x1.921fb54442d18p0;
-
 // Raises the SSE flags of x * x, which work on the x87 unit would not.
 inline void raiseFlagsOfSquare(double x) {
   volatile double value = x;
@@ -39,7 +36,6 @@ inline Extended withSignOf(Extended magnitude, double x) {
 inline double invalidAngle(double y) { return isNaN(y) ? quieted(y) : defaultNaN<double>; }
 
 inline bool hasNaN(Complex<double> z) { return isNaN(z.re) || isNaN(z.im); }
-inline bool hasInfinity(Complex<double> z) { return isInfinite(z.re) || isInfinite(z.im); }
 inline double nanOf(Complex<double> z) { return firstNaN(z.re, z.im); }
 
 // -x, but a NaN keeps its sign.

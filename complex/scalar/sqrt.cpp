@@ -6,11 +6,11 @@ namespace lumvm {
 
 Complex<double> scalarCsqrt(Complex<double> z) {
   const auto [x, y] = z;
-  if (isInfinite(y)) return {doubleInfinity, y};
+  if (isInfinite(y)) return {infinity<double>, y};
   if (hasNaN(z)) {
     if (!isInfinite(x)) return {nanOf(z), nanOf(z)};
-    if (isNegative(x)) return {quieted(y), doubleInfinity};
-    return {doubleInfinity, quieted(y)};
+    if (isNegative(x)) return {quieted(y), infinity<double>};
+    return {infinity<double>, quieted(y)};
   }
 
   const Extended across = extAbsOfDouble(x);

@@ -123,6 +123,23 @@ constexpr T powerOfTwo(int n) {
   return fromBits(BitsOf<T>(n + exponentBias<T>) << fractionBits<T>);
 }
 
+// The significand of x times 2^exponent.
+template <int exponent, Real V>
+constexpr V inBinade(V x) {
+  return fromBits((bitsOf(x) & fractionField<V>) | bitsOf(powerOfTwo<ScalarOf<V>>(exponent)));
+}
+
+template <Real V>
+constexpr V inUnitBinade(V x) {
+  return inBinade<0>(x);
+}
+
+// The reciprocal of the power of two in x, for an x that makes both normal.
+template <Real V>
+constexpr V inverseOfBinade(V x) {
+  return fromBits(2 * bitsOf(ScalarOf<V>(1)) - (bitsOf(x) & exponentField<V>));
+}
+
 // Single elements.
 
 template <std::floating_point T>
@@ -215,6 +232,15 @@ inline Mask4 notPositiveNormal(Float4 x) {
 inline Mask2 notPositiveNormal(Double2 x) {
   return highWordOutside(x, highWord(smallestNormal<double>), highWord(largestFinite<double>));
 }
+
+// Zeros, subnormals, infinities and NaNs.
+template <Real V>
+MaskOf<V> notNormal(V x) {
+  return notPositiveNormal(abs(x));
+}
+
+inline Mask4 notFinite(Float4 x) { return magnitudeAtLeast(x, infinity<float>); }
+inline Mask2 notFinite(Double2 x) { return highWordAtLeast(x, highWord(infinity<double>)); }
 
 // The lanes whose sign bit is set.
 inline Mask4 isNegative(Float4 x) {

@@ -51,4 +51,15 @@ X oddPart(X square, const T (&c)[n]) {
   return hornerOver<1, n - 1, 2>(square, c);
 }
 
+// c[0] x + c[1] x^2 + ..., as those two chains, which don't wait for one another.
+template <class X, class T, size_t n>
+X twoChains(X x, X square, const T (&c)[n]) {
+  return oddPart(square, c) * square + evenPart(square, c) * x;
+}
+
+template <class X, class T, size_t n>
+X twoChains(X x, const T (&c)[n]) {
+  return twoChains(x, x * x, c);
+}
+
 }  // namespace lumvm

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "frame/simd/bits.h"
+#include "frame/simd/gather.h"
 
 namespace lumvm {
 
@@ -35,6 +36,17 @@ TwoPart<T> split(T x, std::type_identity_t<T> splitter) {
   return {high, x - high};
 }
 
+// The product of two numbers of so many bits is exact: 12 for floats, 26 for doubles.
+template <Real T>
+constexpr int halfPrecision = (fractionBits<T> + 1) / 2;
+
+// x as two halves, so that the product of any two halves is exact.
+template <Real T>
+TwoPart<T> splitInHalves(T x) {
+  constexpr ScalarOf<T> splitter = (1 << (fractionBits<T> + 1 - halfPrecision<T>)) + 1;
+  return split(x, splitter);
+}
+
 // x cut toward zero to its leading `bits` significant bits.
 template <int bits, Real T>
 constexpr T leadingBits(T x) {
@@ -53,6 +65,13 @@ template <int bits, Real T>
 TwoPart<T> cut(TwoPart<T> x) {
   const auto [high, rest] = cut<bits>(x.high);
   return {high, rest + x.low};
+}
+
+// A table row in two parts, each times `scale`, a power of two.
+template <class T, size_t rows>
+TwoPart<Vector<T>> scaledRow(const T (&table)[rows][2], Vector<BitsOf<T>> row, Vector<T> scale) {
+  const auto [high, low] = gather(table, row);
+  return {high * scale, low * scale};
 }
 
 // x^2 to about 78 bits. The high part is exact.
