@@ -1,7 +1,7 @@
 // cosh x and sinh x in single precision, from |x| = n ln2/N + r. LA and Fast take N = 1 and the
 // addition theorems, with cosh(n ln2) and sinh(n ln2) from exponent bits. HA's cosh sums two
 // exponentials from a table (N = 64), and its sinh has a cubic in r for each n (N = 16).
-#include "explog/hyperbolic_step.h"
+#include "explog/hyperbolic_kernel.h"
 #include "explog/tables/cosh_table32.h"
 #include "explog/tables/sinh_table32.h"
 #include "frame/block_kernel.h"

@@ -3,7 +3,7 @@
 // smallest up. Near zero sinh is its Taylor polynomial, in extended precision.
 #include "explog/constants.h"
 #include "explog/exp_step64.h"
-#include "explog/hyperbolic_step.h"
+#include "explog/hyperbolic_kernel.h"
 #include "frame/block_kernel.h"
 #include "frame/simd/extended.h"
 

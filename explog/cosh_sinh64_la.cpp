@@ -2,7 +2,7 @@
 // give the halves of 2^(n/N) and 2^(-n/N), and the addition theorems bring in r. Near zero, where
 // the two cancel, sinh starts from a multiple of 1/32 instead.
 #include "explog/exp_step64.h"
-#include "explog/hyperbolic_step.h"
+#include "explog/hyperbolic_kernel.h"
 #include "explog/tables/cosh_sinh_table_small.h"
 #include "explog/tables/exp2_table128.h"
 #include "explog/tables/half_exp2_table256.h"

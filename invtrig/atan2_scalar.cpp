@@ -12,10 +12,10 @@ namespace {
 
 using Pair = TwoPart<double>;
 
-constexpr Pair rightAngle = {halfPi<double>, halfPiLow<double>};
-constexpr Pair quarterPi = {rightAngle.high / 2, rightAngle.low / 2};
-constexpr Pair threeQuartersPi = {0x1.2d97c7f3321d2p1, 0x1.a79394c9e8a0ap-54};
-constexpr Pair halfTurn = {2 * rightAngle.high, 2 * rightAngle.low};
+constexpr Pair quarterTurn = {halfPi<double>, halfPiLow<double>};
+constexpr Pair eighthTurn = {quarterTurn.high / 2, quarterTurn.low / 2};
+constexpr Pair threeEighthsTurn = {0x1.2d97c7f3321d2p1, 0x1.a79394c9e8a0ap-54};
+constexpr Pair halfTurn = {2 * quarterTurn.high, 2 * quarterTurn.low};
 
 constexpr double firstBreakpointFrom = 0.125;
 
@@ -103,13 +103,13 @@ double tinyAngle(double q) {
 template <class T>
 double upperAngle(double a, double x) {
   if (isInfinite(a)) {
-    return rounded(isFinite(x) ? rightAngle : isNegative(x) ? threeQuartersPi : quarterPi);
+    return rounded(isFinite(x) ? quarterTurn : isNegative(x) ? threeEighthsTurn : eighthTurn);
   }
   if (isZero(a) || isInfinite(x)) return isNegative(x) ? rounded(halfTurn) : 0;
 
   const int steepness = biasedExponent(a) - biasedExponent(x);
-  if (isZero(x) || steepness >= 74) return rounded(rightAngle);
-  if (steepness >= 54) return (rightAngle.low - x / a) + rightAngle.high;
+  if (isZero(x) || steepness >= 74) return rounded(quarterTurn);
+  if (steepness >= 54) return (quarterTurn.low - x / a) + quarterTurn.high;
   if (steepness > -54) return moderateAngle(a, x);
   return isNegative(x) ? rounded(halfTurn) : tinyAngle<T>(a / x);
 }

@@ -1,5 +1,5 @@
-// The cube root in single precision: see cbrt_steps32.h.
-#include "power/cbrt_steps32.h"
+// The cube root in single precision: see cbrt_kernel32.h.
+#include "power/cbrt_kernel32.h"
 
 namespace lumvm {
 

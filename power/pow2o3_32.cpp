@@ -2,7 +2,7 @@
 // polynomial for m^(2/3), times 2^(2 rho/3) 2^(2q); Fast squares its cube root.
 #include "frame/mask_kernel.h"
 #include "power/cbrt_core.h"
-#include "power/cbrt_steps32.h"
+#include "power/cbrt_kernel32.h"
 #include "power/pow2o3_scalar.h"
 #include "power/tables/pow2o3_tables32.h"
 

@@ -77,7 +77,7 @@ struct ErfcHA : Erfc {
 
   static Mask2 screen(Double2 x) { return highWordAtLeast(x, highWord(normalBound)); }
 
-  // coefficient + term = head + rest + error, with a head of half the precision.
+  // coefficient + term = head + rest + error, with a head of 26 bits.
   struct ShortSum {
     Double2 head, rest, error;
   };

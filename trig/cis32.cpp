@@ -1,7 +1,7 @@
 // cos x + i sin x in single precision. HA is SinCos with its results side by side. LA and Fast
 // reduce by pi (see half_turn_step.h); a block with a large argument is reduced modulo 2 pi in
 // fixed point instead, and takes the table step for pi/128.
-#include "trig/circular32.h"
+#include "trig/circular_kernel32.h"
 #include "trig/half_turn_step.h"
 #include "trig/tables/inv_two_pi_by_exponent32.h"
 #include "trig/tables/sin_cos_pi128_table.h"

@@ -1,7 +1,7 @@
 // cos x + i sin x in double precision. HA takes the table step for pi/256; LA and Fast reduce by pi
 // (see half_turn_step.h). In HA and LA a block with a large argument is reduced modulo 2 pi in
 // fixed point instead, and takes that table step.
-#include "trig/circular64.h"
+#include "trig/circular_kernel64.h"
 
 namespace lumvm {
 namespace {

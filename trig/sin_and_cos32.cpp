@@ -1,7 +1,7 @@
 // sin x and cos x in single precision: a reduction by pi and an odd polynomial (see
 // half_turn_step.h). HA computes both in double precision.
 #include "frame/in_stages.h"
-#include "trig/circular32.h"
+#include "trig/circular_kernel32.h"
 #include "trig/half_turn_step.h"
 
 namespace lumvm {

@@ -2,7 +2,7 @@
 // (see half_turn_step.h); in LA a block with a large argument is reduced modulo 2 pi in fixed point
 // instead, and takes the table step for pi/256.
 #include "frame/in_stages.h"
-#include "trig/circular64.h"
+#include "trig/circular_kernel64.h"
 
 namespace lumvm {
 namespace {

@@ -1,6 +1,6 @@
 // sin x and cos x at once in single precision: one reduction by pi/2 and two polynomials (see
 // sin_cos_step32.h).
-#include "trig/circular32.h"
+#include "trig/circular_kernel32.h"
 
 namespace lumvm {
 namespace {

@@ -1,6 +1,6 @@
 // sin x and cos x at once in double precision, from one reduction: by pi/64 in HA (see
 // table_step.h), by pi/2 in LA (quadrant_step.h) and by pi in Fast (half_turn_step.h).
-#include "trig/circular64.h"
+#include "trig/circular_kernel64.h"
 #include "trig/quadrant_step.h"
 
 namespace lumvm {

@@ -1,7 +1,7 @@
 // tan x in single precision. With x = k pi/2 + r, tan r is a quotient N/D of degrees 3 and 4; for
 // an odd k the result is -D/N. HA computes in double precision, Fast with a reciprocal estimate.
 #include "frame/half_block_kernel.h"
-#include "trig/circular32.h"
+#include "trig/circular_kernel32.h"
 
 namespace lumvm {
 namespace {

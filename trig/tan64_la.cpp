@@ -1,6 +1,6 @@
 // tan x in double precision, LA and Fast. With x = k pi/2 + r, tan r is a quotient N/D of degrees 7
 // and 6 (Fast: 5 and 4); for an odd k the result is -D/N.
-#include "trig/circular64.h"
+#include "trig/circular_kernel64.h"
 #include "trig/tan_quotient64.h"
 
 namespace lumvm {

@@ -1,6 +1,6 @@
 // acosh, asinh and atanh in double precision, in the LA and Fast classes: the logarithms of
 // x + sqrt(x^2 - 1), x + sqrt(x^2 + 1) and (1 + x)/(1 - x), and a direct approximation where the
-// logarithm nears zero. HA is in inverse_hyperbolic_extended.cpp.
+// logarithm nears zero. HA is in inverse_hyperbolic64_ha.cpp.
 #include "explog/atanh_kernel.h"
 #include "explog/binade_step.h"
 #include "explog/constants.h"
