@@ -58,6 +58,8 @@ struct CircularOfAnySize64 {
 
 // The Fast kernels of SinCos and CIS. A NaN passes the screen, and runs through the formula.
 struct CisByHalfTurnsFast64 : Circular64 {
+  static constexpr int vectorsPerPass = vectorRegisters / 2;
+
   static Mask2 screen(Double2 x) { return abs(x) > halfTurnBoundOfCosine; }
   static Complex<Double2> formula(Double2 x) {
     return cisByHalfTurns(x, piInThreeDoubles, sineFast64);

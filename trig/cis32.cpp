@@ -55,6 +55,7 @@ struct CisOfAnySize {
 
 struct CisInSingle : Circular32 {
   static constexpr Guard guard{Sse::masked, X87::untouched, Rounding::nearest};
+  static constexpr int vectorsPerPass = vectorRegisters / 2;
   using Redo = CisOfAnySize;
 
   // A NaN passes, and runs through the formula.
