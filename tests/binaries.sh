@@ -8,6 +8,8 @@ header=$(dirname "$(realpath "$0")")/../include/lumvm.h
 expect() { diff <(echo "$2") <(echo "$3") || { echo "wrong: $1"; exit 1; }; }
 
 declared=$(grep -oP 'LUM_CALL \Klum\w+' "$header" | sort)
+# Programs may import by ordinal, which a name added or dropped would shift.
+expect "number of functions" 391 "$(wc -l <<<"$declared")"
 expect "host exports" "$declared" "$(nm -D --defined-only -j "$host/liblumvm.so" | sort)"
 expect "DLL exports" "$declared" "$($tools-objdump -p "$dll" | grep -oP '^\t\[ *\d+\] \K\w+$' | sort)"
 expect "DLL imports" "KERNEL32.dll lumcore-7.1.dll msvcrt.dll" \
