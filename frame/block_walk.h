@@ -11,9 +11,8 @@
 //   Redo                       in place of the routine: a second kernel, with a formula for the
 //                              elements that the first can't take and, if need be, its own screen
 //                              and routine
-//   blockFormula(x...)         the formula for a whole Block, whose vectors share or interleave
-//   work takesBlockAlong(x...)      the special lanes that make their whole block fall back; any
-//   other
+//   blockFormula(x...)         the formula for a whole Block, whose vectors share work
+//   takesBlockAlong(x...)      the special lanes that make their whole block fall back; any other
 //                              special lane then falls back by itself
 //   reportOrder[]              a block reports all its elements with the first of these warnings,
 //                              then those with the next, and not in index order
