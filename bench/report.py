@@ -26,8 +26,8 @@ def read_rows(path):
 def chart(rows):
     """A line for each function, a panel for each precision, and a dot for each class."""
     functions = sorted({row.function for row in rows})
-    left, panel, gap, top, pitch = 90, 360, 30, 56, 16
-    low, high = -1, 5  # the axis runs over these powers of two
+    left, panel, gap, top, pitch = 90, 350, 44, 56, 16
+    low, high = -2, 5  # the axis runs over these powers of two
     bottom = top + pitch * len(functions)
 
     def x_of(element, lead):
@@ -78,12 +78,14 @@ def main():
 Written by `make performance`; do not edit.
 
 **These are the times of the x86-64 host build**, on one core of an {processor}. The 32-bit DLL is
-compiled from the same sources, but has half as many registers, and can't be timed under an emulator.
+compiled from the same sources, but has half as many registers and is unrolled less. It can't be timed
+under an emulator.
 
 The peers are a loop over the C library's function (or over the plain operation), and SLEEF's SSE2
 function of the same class. The lead is the faster peer's time over ours, in one run, on 1,024
 ordinary elements. The C library uses the newest instructions that the processor has; lumVM keeps to
-SSE3. Its complex functions are less accurate than ours.
+SSE3. The complex functions that are behind are mostly those that work in extended or doubled
+precision, to keep each part of a result within an ulp.
 
 | entry points with a peer | count | geometric mean lead | behind |
 |---|---|---|---|""",
