@@ -461,8 +461,9 @@ lumStatus LUM_CALL lumsPow_64f_A53(const double* src1, const double* src2, doubl
 
 /* src^b, with the special values and warnings of Pow; here A11 too gives only about 1 for 1^b and
  * x^0. Every class multiplies for b = 2. A11, A26 and A50 also multiply for b = 3 and b = 4, and
- * copy for b = 1. A53 too leaves a signalling NaN as it is, unless it squares it, and its last bit
- * may depend on an element's position and neighbours. */
+ * copy for b = 1. These products round to nearest, whatever the caller's mode, as the other results
+ * do. A53 too leaves a signalling NaN as it is, unless it squares it, and its last bit may depend
+ * on an element's position and neighbours. */
 lumStatus LUM_CALL lumsPowx_32f_A11(const float* src, float b, float* dst, int len);
 lumStatus LUM_CALL lumsPowx_32f_A21(const float* src, float b, float* dst, int len);
 lumStatus LUM_CALL lumsPowx_32f_A24(const float* src, float b, float* dst, int len);
@@ -483,7 +484,10 @@ lumStatus LUM_CALL lumsPowx_64f_A53(const double* src, double b, double* dst, in
  *             32f                   A26 and A50   A53
  *   Sin       10000 (A11: 4000)     2^24          90112
  *   Cos       10000                 2^23          90112
- *   Tan       10000                 128000        128000 */
+ *   Tan       10000                 128000        128000
+ *
+ * lumsTan_64f_A26 and _A50 and lumsSinCos_64f_A50 set the x87 control word for their slower method,
+ * and give the caller's back afterwards, as every function does. */
 lumStatus LUM_CALL lumsSin_32f_A11(const float* src, float* dst, int len);
 lumStatus LUM_CALL lumsSin_32f_A21(const float* src, float* dst, int len);
 lumStatus LUM_CALL lumsSin_32f_A24(const float* src, float* dst, int len);
@@ -656,8 +660,10 @@ lumStatus LUM_CALL lumsCdfNormInv_64f_A53(const double* src, double* dst, int le
  *
  * The only warning is lumWarnOverflow: a part of the result is infinite, and x and y are finite and
  * nonzero. So e^(1000 + 0i) overflows without a warning. In A26 and A50, a |y| above 65536 can
- * change the last bits of neighbouring results. A53 and all of 32fc run under the caller's SSE
- * exception masks. */
+ * change the last bits of neighbouring results. A26 and A50 set the x87 unit to round to nearest
+ * for the elements that they finish one at a time, so that a caller's x87 rounding toward zero
+ * can't turn an overflow into the largest double with lumOk. A53 and all of 32fc run under the
+ * caller's SSE exception masks. */
 lumStatus LUM_CALL lumsExp_32fc_A11(const Complex32f* src, Complex32f* dst, int len);
 lumStatus LUM_CALL lumsExp_32fc_A21(const Complex32f* src, Complex32f* dst, int len);
 lumStatus LUM_CALL lumsExp_32fc_A24(const Complex32f* src, Complex32f* dst, int len);
