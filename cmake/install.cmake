@@ -1,4 +1,5 @@
-# What `cmake --install` lays out: the header, the libraries and a CMake package.
+# What `cmake --install` lays out: the header, the libraries, both kinds of import library and a
+# CMake package.
 include(CMakePackageConfigHelpers)
 
 set(package lib/cmake/lumVM)
@@ -6,6 +7,7 @@ install(FILES include/lumvm.h TYPE INCLUDE)
 install(TARGETS lumvm EXPORT lumVMTargets INCLUDES DESTINATION include)
 if(WIN32)
   install(TARGETS lumcore EXPORT lumVMTargets)
+  install(FILES ${short_import_libraries} TYPE LIB)
 endif()
 install(EXPORT lumVMTargets NAMESPACE lumVM:: DESTINATION ${package})
 write_basic_package_version_file(lumVMConfigVersion.cmake COMPATIBILITY SameMinorVersion)
