@@ -64,8 +64,8 @@ struct ExpHA {
   static Complex<Float4> formula(Complex<Float4> z) {
     const Float4 x = withinExpHA(z.re);
     const Float4 y = withinExpHA(z.im);
-    const Complex<Double2> low = wideExp(widenLow(x), widenLow(y));
-    const Complex<Double2> high = wideExp(widenHigh(x), widenHigh(y));
+    const Complex<Double2> low = wideExp(widenLowExactly(x), widenLowExactly(y));
+    const Complex<Double2> high = wideExp(widenHighExactly(x), widenHighExactly(y));
     return {narrow(low.re, high.re), withSignOfZero(narrow(low.im, high.im), y)};
   }
 

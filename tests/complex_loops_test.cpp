@@ -15,7 +15,11 @@ TEST(ComplexLoops, LeaveTheFlagsOfTheirResults) {
   } cases[] = {{"lumsSinh_64fc_A53", {1, 2}, 0},
                {"lumsTanh_64fc_A53", {360, 1}, underflow},
                {"lumsCosh_64fc_A53", {3000, 1}, overflow},
-               {"lumsLog10_64fc_A53", {0.0, 0.0}, zeroDivide}};
+               {"lumsLog10_64fc_A53", {0.0, 0.0}, zeroDivide},
+               {"lumsLog10_32fc_A24", {0.0, -0.0}, zeroDivide},
+               // Only the pole at +0 divides in SSE arithmetic.
+               {"lumsLog10_64fc_A53", {-0.0, 0.0}, 0},
+               {"lumsLog10_32fc_A24", {-0.0, -0.0}, 0}};
   for (const auto& [name, input, flags] : cases) {
     const EntryPoint& entry = entryPoint(name);
     const Parts parts = encode(entry.signature, input);

@@ -93,7 +93,8 @@ Complex<double> scalarClog10(Complex<double> z) {
   constexpr Extended log10OfE = 0x1.bcb7b1526e50e32ap-2L;
   const auto [re, im] = logarithm(z);
   Complex<double> result = rounded(re * log10OfE, im * log10OfE);
-  if (isOrigin(z)) result.re = -1 / abs(z.re);  // raises the SSE flag of a pole
+  // At +0 the pole raises its SSE flag. At -0 the extended logarithm gives the infinity.
+  if (isOrigin(z) && !isNegative(z.re)) result.re = -1 / z.re;
   return result;
 }
 

@@ -29,17 +29,19 @@ Complex<double> scalarCasin(Complex<double> z);
 Complex<double> scalarCacos(Complex<double> z);
 Complex<double> scalarCatan(Complex<double> z);
 
-// A routine on elements of either precision. Floats are widened, and the result is narrowed in the
-// SSE unit's modes.
-template <auto routine, class T, class... Rest>
-Complex<T> throughDouble(Complex<T> z, Rest... rest) {
-  const auto [re, im] = routine({z.re, z.im}, {rest.re, rest.im}...);
-  return {static_cast<T>(re), static_cast<T>(im)};
-}
-
 // Conversions by the x87 unit, which keep subnormals and round to nearest whatever the SSE unit's
 // modes are.
 Complex<double> exactDoubles(Complex<float> z);
 Complex<float> nearestFloats(Complex<double> z);
+
+inline Complex<double> exactDoubles(Complex<double> z) { return z; }
+
+// A routine on elements of either precision. Floats are widened exactly, and the result is
+// narrowed in the SSE unit's modes.
+template <auto routine, class T, class... Rest>
+Complex<T> throughDouble(Complex<T> z, Rest... rest) {
+  const auto [re, im] = routine(exactDoubles(z), exactDoubles(rest)...);
+  return {static_cast<T>(re), static_cast<T>(im)};
+}
 
 }  // namespace lumvm

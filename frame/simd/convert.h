@@ -19,6 +19,17 @@ inline Double2 widenHigh(Float4 x) { return _mm_cvtps_pd(_mm_movehl_ps(x.native,
 inline Double2 widenLow(Int4 n) { return _mm_cvtepi32_pd((__m128i)n.native); }
 inline Double2 widenHigh(Int4 n) { return widenLow(shuffle<2, 3, 2, 3>(n, n)); }
 
+// The same, also where denormals-are-zero reads a subnormal float as a zero of its sign. Such a
+// float is its fraction field times 2^-149, and both the conversion and the product are exact.
+inline Double2 widenLowExactly(Float4 x) {
+  const Double2 wide = widenLow(x);
+  const Double2 subnormal = widenLow(asSigned(bitsOf(x) & fractionField<float>)) * 0x1p-149;
+  return select(wide == 0.0, orSign(subnormal, signOf(wide)), wide);
+}
+inline Double2 widenHighExactly(Float4 x) {
+  return widenLowExactly(_mm_movehl_ps(x.native, x.native));
+}
+
 // Two doubles rounded into lanes 0 and 1; the other lanes are zero.
 inline Float4 narrow(Double2 x) { return _mm_cvtpd_ps(x.native); }
 

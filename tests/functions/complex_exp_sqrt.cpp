@@ -108,13 +108,18 @@ Row sqrtRow64() {
 
 }  // namespace
 
-LUM_ROW(Exp_32fc) = expRow(floats, 87.3365479, 10000, allClasses,
-                           {// HA overflows here only when it narrows its results.
-                            {{100, 1}, {inf, inf}, lumWarnOverflow},
-                            {{89, 1.5}, {accurate, inf}, lumWarnOverflow},
-                            {{89, 0.8}, {accurate, accurate}},
-                            {{100, -0.0}, {inf, -0.0}},
-                            {{-87.3365479, 10000}, {accurate, accurate}}});
+LUM_ROW(Exp_32fc) =
+    expRow(floats, 87.3365479, 10000, allClasses,
+           {// HA overflows here only when it narrows its results.
+            {{100, 1}, {inf, inf}, lumWarnOverflow},
+            {{89, 1.5}, {accurate, inf}, lumWarnOverflow},
+            {{89, 0.8}, {accurate, accurate}},
+            {{100, -0.0}, {inf, -0.0}},
+            {{-87.3365479, 10000}, {accurate, accurate}},
+            // Subnormal parts are widened exactly, by the formula of HA too.
+            {{100, bits(1)}, {inf, accurate}, lumWarnOverflow, allClasses, denormalsAreZero},
+            {{inf, bits(0x80000001)}, {inf, -inf}, lumOk, allClasses, denormalsAreZero},
+            {{1, bits(1)}, {accurate, bits(3)}, lumOk, HA, denormalsAreZero}});
 
 LUM_ROW(Exp_64fc) =
     expRow(doubles, 708.396, 65536, HA,
@@ -130,11 +135,14 @@ LUM_ROW(Exp_64fc) =
             {{0.0, 65550.01}, {accurate, accurate}},
             {{0.0, 65567.99}, {accurate, accurate}}});
 
-LUM_ROW(Sqrt_32fc) = sqrtRow({eitherSign(binades(0x1p120, largest32)),
-                              eitherSign(binades(0x1p-130, 0x1p-120))},
-                             {{{0x1.e66666p126, 0x1.e66666p126}, {accurate, accurate}},
-                              {{-largest32, largest32}, {accurate, accurate}},
-                              {{1, 0x1p-40}, {accurate, accurate}}});
+LUM_ROW(Sqrt_32fc) =
+    sqrtRow({eitherSign(binades(0x1p120, largest32)), eitherSign(binades(0x1p-130, 0x1p-120))},
+            {{{0x1.e66666p126, 0x1.e66666p126}, {accurate, accurate}},
+             {{-largest32, largest32}, {accurate, accurate}},
+             {{1, 0x1p-40}, {accurate, accurate}},
+             // The callout widens subnormal parts exactly.
+             {{bits(1), 0.0}, {accurate, 0.0}, lumOk, allClasses, denormalsAreZero},
+             {{-1, bits(4)}, {bits(2), 1}, lumOk, allClasses, denormalsAreZero}});
 
 LUM_ROW(Sqrt_64fc) = sqrtRow64();
 

@@ -47,12 +47,15 @@ Row lnRow(double smallest, double beyond, double width, Draw anchorBounds, const
 }
 
 Row lnRow32() {
-  return lnRow(0x1p-125, 0x1p123, 0.03, aroundOneOf({0.375, 0.72, 1, 1.75, 2.6875}),
-               {{{1, 0x1p-20}, {0x1p-41, 0x1p-20}, lumOk, LA},
-                {{-1, 1e-30}, {0.0, pi}},
-                {{1, 1}, {0x1.62e43p-2, accurate}, lumOk, Fast},
-                {{3, 3}, {accurate, pi / 4}, lumOk, HA},
-                {{largest32, largest32}, {accurate, pi / 4}}});
+  return lnRow(
+      0x1p-125, 0x1p123, 0.03, aroundOneOf({0.375, 0.72, 1, 1.75, 2.6875}),
+      {{{1, 0x1p-20}, {0x1p-41, 0x1p-20}, lumOk, LA},
+       {{-1, 1e-30}, {0.0, pi}},
+       {{1, 1}, {0x1.62e43p-2, accurate}, lumOk, Fast},
+       {{3, 3}, {accurate, pi / 4}, lumOk, HA},
+       {{largest32, largest32}, {accurate, pi / 4}},
+       // The callout widens subnormal parts exactly.
+       {{bits(1), bits(0x80000001)}, {accurate, -pi / 4}, lumOk, allClasses, denormalsAreZero}});
 }
 
 Row lnRow64() {
