@@ -71,11 +71,10 @@ CoupledRoot<T> coupledRoot(T s, T estimate) {
   return {root, halfInverse};
 }
 
-// To 11 bits, while the sum of squares is zero or a normal float.
-inline Float4 modulusByEstimate(Float4 x, Float4 y) {
-  const Float4 s = x * x + y * y;
-  return unless(s == 0.0f, rsqrtEstimate(s)) * s;
-}
+// sqrt(s) to 11 bits, while s is zero or a normal float.
+inline Float4 rootByEstimate(Float4 s) { return unless(s == 0.0f, rsqrtEstimate(s)) * s; }
+
+inline Float4 modulusByEstimate(Float4 x, Float4 y) { return rootByEstimate(x * x + y * y); }
 
 // By a series: with t near 1/sqrt(s) and e = s t^2 - 1, sqrt(s) = s t (1 + e)^(-1/2).
 

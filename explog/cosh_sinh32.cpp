@@ -83,17 +83,22 @@ struct CoshHA {
     return (small + falling.high) + rising.high;
   }
 
-  static Float4 nearOverflow(Float4 a) {
-    const auto [r, n] = reduceOn(grid, a);
-    const auto [fallingLow, low, fallingHigh, high] = gather(coshTable32, n & 63);
-    const Float4 p = (cube * r + square) * r * r + r;
-    return ((p * (high + low) + low) + high) * scaleOf<64, -5>(n) * 16.0f;
-  }
+  // The special lanes, in vector form too: e^a/2 up to the largest a that has a finite result,
+  // scaled in two steps so that nothing overflows on the way, then +infinity.
+  struct Redo {
+    static Reported<Float4> formula(Float4 x) {
+      const Float4 a = abs(x);
+      const auto [r, n] = reduceOn(grid, a);
+      const auto [fallingLow, low, fallingHigh, high] = gather(coshTable32, n & 63);
+      const Float4 p = (cube * r + square) * r * r + r;
+      const Float4 halfExp = ((p * (high + low) + low) + high) * scaleOf<64, -5>(n) * 16.0f;
 
-  static Outcome<float> specialValueRoutine(float x) {
-    if (isNaN(x)) return {quieted(x)};
-    return largeHyperbolic<cosh>(x, nearOverflow);
-  }
+      const Mask4 overflows = a >= hyperbolicOverflowBound<float>;
+      const Mask4 nan = magnitudeAbove(x, infinity<float>);
+      const Float4 y = select(nan, quieted(x), select(overflows, infinity<float>, halfExp));
+      return {y, where(overflows & ~notFinite(x), Bits4(uint32_t{lumWarnOverflow}))};
+    }
+  };
 };
 
 struct SinhHA : WithHalfExp<sinh, float> {

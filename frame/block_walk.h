@@ -10,7 +10,8 @@
 //
 //   Redo                       in place of the routine: a second kernel, with a formula for the
 //                              elements that the first can't take and, if need be, its own screen
-//                              and routine
+//                              and routine. Its formula may give the lanes' statuses too, in a
+//                              Reported; then no element leaves the vectors
 //   blockFormula(x...)         the formula for a whole Block, whose vectors share work
 //   takesBlockAlong(x...)      the special lanes that make their whole block fall back; any other
 //                              special lane then falls back by itself
@@ -57,6 +58,11 @@ concept HasScreen = requires(X... x) {
 template <class K, class... X>
 concept HasScreenedFormula = requires(X... x) {
   K::formula(x...).special;
+};
+
+template <class K, class... X>
+concept HasReportingFormula = requires(X... x) {
+  K::formula(x...).status;
 };
 
 // Within a struct that is itself named Redo, the name means that struct.
@@ -108,6 +114,13 @@ auto resolve(unsigned present, bool everyLane, lumStatus* statuses, X... x) {
     if (!everyLane) y = K::formula(x...);
     fallBack<K>(everyLane ? present : laneMask(y.special) & present, y.result, statuses, x...);
     return y.result;
+  } else if constexpr (HasReportingFormula<K, X...>) {
+    const auto [result, status] = K::formula(x...);
+    for (unsigned lanes = present; lanes != 0; lanes &= lanes - 1) {
+      const int k = std::countr_zero(lanes);
+      statuses[k] = static_cast<lumStatus>(lane(status, k));
+    }
+    return result;
   } else {
     return K::formula(x...);
   }

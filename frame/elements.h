@@ -43,6 +43,13 @@ struct Screened {
   M special;
 };
 
+// What a formula returns when some of its lanes report: each lane's status, lumOk in the others.
+template <class V>
+struct Reported {
+  V result;
+  decltype(bitsOf(V{})) status;
+};
+
 // The vectors of one block, for a formula that shares or interleaves their work.
 template <class V, int vectors>
 struct Block {

@@ -22,18 +22,39 @@ Multiple<V> halfTurnsOfCosine(V x) {
   return {k - ScalarOf<V>(0.5), bits};
 }
 
-// (-1)^k r, whose sine is the result.
+// (-1)^k r, whose sine is the result, as r and the sign bit of (-1)^k.
+template <Real V>
+struct SignedRemainder {
+  V r;
+  Encoding<V> sign;
+
+  V value() const { return flipSign(r, sign); }
+};
+
 template <Real V, size_t n>
-V signedRemainder(V x, Multiple<V> halfTurns, const ScalarOf<V> (&piParts)[n]) {
-  return flipSign(subtractMultiple(x, halfTurns.k, piParts), halfTurns.signIfOdd());
+SignedRemainder<V> remainderOfHalfTurns(V x, Multiple<V> halfTurns,
+                                        const ScalarOf<V> (&piParts)[n]) {
+  return {subtractMultiple(x, halfTurns.k, piParts), halfTurns.signIfOdd()};
 }
 
-// r + c[0] r^3 + c[1] r^5 + ... It turns -0 into +0, so a sine is taken of |x| and signed
-// afterwards.
+template <Real V, size_t n>
+V signedRemainder(V x, Multiple<V> halfTurns, const ScalarOf<V> (&piParts)[n]) {
+  return remainderOfHalfTurns(x, halfTurns, piParts).value();
+}
+
+// s + c[0] s^3 + c[1] s^5 + ... for s = (-1)^k r, with the powers taken of r before it is signed:
+// then a NaN r keeps its sign, whatever the parity that its bits make. It turns -0 into +0, so a
+// sine is taken of |x| and signed afterwards.
+template <Real V, size_t n>
+V sinePolynomial(SignedRemainder<V> r, const ScalarOf<V> (&c)[n]) {
+  const V z = r.r * r.r;
+  const V s = r.value();
+  return addInOrder(multiplyInOrder(horner(z, c) * z, s), s);
+}
+
 template <Real V, size_t n>
 V sinePolynomial(V r, const ScalarOf<V> (&c)[n]) {
-  const V z = r * r;
-  return (horner(z, c) * z) * r + r;
+  return sinePolynomial(SignedRemainder<V>{r, {}}, c);
 }
 
 // Both from one multiple: the cosine takes the half-integer next to k on the side where |x| lies.

@@ -46,11 +46,11 @@ template <const auto& piParts, const auto& coefficients>
 struct SinByHalfTurns {
   static Mask2 screen(Double2 x) { return abs(x) > halfTurnBoundOfSine; }
 
-  static Double2 firstStage(Double2 x) {
-    return signedRemainder(abs(x), halfTurnsOfSine(abs(x)), piParts);
+  static SignedRemainder<Double2> firstStage(Double2 x) {
+    return remainderOfHalfTurns(abs(x), halfTurnsOfSine(abs(x)), piParts);
   }
 
-  static Double2 secondStage(Double2 x, Double2 r) {
+  static Double2 secondStage(Double2 x, SignedRemainder<Double2> r) {
     return flipSign(sinePolynomial(r, coefficients), signOf(x));
   }
 };

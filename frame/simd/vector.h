@@ -165,6 +165,25 @@ inline Float4 max(Float4 a, Float4 b) { return _mm_max_ps(a.native, b.native); }
 inline Double2 min(Double2 a, Double2 b) { return _mm_min_pd(a.native, b.native); }
 inline Double2 max(Double2 a, Double2 b) { return _mm_max_pd(a.native, b.native); }
 
+// a + b and a * b as written, which give a's NaN where both are NaNs. The compiler commutes the
+// plain operators, so write these where that NaN is promised.
+inline Float4 addInOrder(Float4 a, Float4 b) {
+  asm("addps %1, %0" : "+x"(a.native) : "xm"(b.native));
+  return a;
+}
+inline Double2 addInOrder(Double2 a, Double2 b) {
+  asm("addpd %1, %0" : "+x"(a.native) : "xm"(b.native));
+  return a;
+}
+inline Float4 multiplyInOrder(Float4 a, Float4 b) {
+  asm("mulps %1, %0" : "+x"(a.native) : "xm"(b.native));
+  return a;
+}
+inline Double2 multiplyInOrder(Double2 a, Double2 b) {
+  asm("mulpd %1, %0" : "+x"(a.native) : "xm"(b.native));
+  return a;
+}
+
 // The lanes where a < b fails, which includes those with a NaN.
 inline Mask4 notBelow(Float4 a, Float4 b) { return {_mm_cmpnlt_ps(a.native, b.native)}; }
 inline Mask2 notBelow(Double2 a, Double2 b) { return {(__m128)_mm_cmpnlt_pd(a.native, b.native)}; }

@@ -93,8 +93,9 @@ const Cases sinCases64 = {
     {0.0, 0.0},
     {-0.0, -0.0},
     {subnormal64, subnormal64},
-    {doubles.signallingNaN, doubles.quietNaN, lumOk, HA},
-    {doubles.signallingNaN, anyNaN},
+    // The payloads are odd, as if k were, and yet the NaNs keep their signs.
+    {doubles.signallingNaN, doubles.quietNaN},
+    {doubles.positiveSignallingNaN, doubles.positiveQuietNaN},
     {1, 0.8414709848078965, lumOk, HA | LA},
     {1, 0.8414709804934235, lumOk, Fast},
     {pi, 1.2246467991473532e-16, lumOk, HA | LA},

@@ -78,6 +78,7 @@ LUM_ROW(Hypot_32f) = {
     .cases = hypotCases(floats, HA | LA) +
              Cases{{{floats.signallingNaN, 1}, floats.positiveQuietNaN, lumOk, HA | LA},
                    {{anyNaN, floats.signallingNaN}, floats.positiveQuietNaN, lumOk, HA | LA},
+                   {{anyNaN, floats.signallingNaN}, floats.quietNaN, lumOk, Fast},
                    {{0x1p-100, 0x1p-100}, 0x1.6a09e6p-100, lumOk, HA | LA},
                    {{0x1p-63, 0x1p-64}, accurate, lumOk, allClasses, flushToZero},
                    {{inf, 0.0}, floats.defaultNaN, lumOk, Fast},
