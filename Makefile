@@ -1,5 +1,6 @@
-# A thin front on the CMake presets. FILTER narrows `bench` and `sweep` to the names that match it.
-.PHONY: all demo test bench performance sweep tables lint format check-format
+# A thin front on the CMake presets. FILTER narrows `bench`, `bench-dll` and `sweep` to the names that
+# match it.
+.PHONY: all demo test bench bench-dll performance sweep tables lint format check-format
 .NOTPARALLEL:
 
 SOURCES = $(shell find . \( -name build -o -name tables -o -name '.?*' \) -prune -o \
@@ -30,11 +31,20 @@ bench:
 	$(call build,host,bench)
 	build/host/bench/bench '$(FILTER)'
 
+# The DLL under Wine beside the host build and the peers' 32-bit builds, where 32-bit programs run.
+bench-dll:
+	@tools/setup build run test bench
+	$(call build,win32,time_calls)
+	$(call build,host,bench time_calls time_peers32)
+	bench/time-dll build/host build/win32 '$(FILTER)'
+
 performance:
-	@tools/setup build test bench tables
-	$(call build,host,bench)
+	@tools/setup build run test bench tables
+	$(call build,win32,time_calls)
+	$(call build,host,bench time_calls time_peers32)
 	build/host/bench/bench | tee build/host/bench/times.txt
-	/usr/bin/python3 bench/report.py build/host/bench/times.txt
+	bench/time-dll build/host build/win32 | tee build/host/bench/dll_times.txt
+	/usr/bin/python3 bench/report.py build/host/bench/times.txt build/host/bench/dll_times.txt
 
 sweep:
 	@tools/setup build test

@@ -1,6 +1,8 @@
 // bench [PATTERN]: nanoseconds an element, for each entry point whose name matches the regular
 // expression, on its ordinary inputs. The lead is the faster peer's time over ours, at 1,024
 // elements.
+// bench --record FILE [PATTERN]: writes those inputs at 1,024 elements as a file of calls, on which
+// time_calls times the other builds.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -10,6 +12,7 @@
 #include <regex>
 
 #include "bench/peers.h"
+#include "tests/replay/calls.h"
 #include "tests/rig/measure.h"
 
 namespace bench {
@@ -39,10 +42,13 @@ struct Times {
   double lead() const { return std::min(libc, sleef) / mediumCall; }
 };
 
-Times measure(const rig::EntryPoint& entry) {
+std::vector<rig::Parts> ordinaryInputs(const rig::EntryPoint& entry) {
   rig::Random random(entry.signature.single(), 4);
-  const std::vector<rig::Parts> inputs =
-      rig::draw(entry.signature, rig::rowOf(entry).ordinary, random, mediumLength);
+  return rig::draw(entry.signature, rig::rowOf(entry).ordinary, random, mediumLength);
+}
+
+Times measure(const rig::EntryPoint& entry) {
+  const std::vector<rig::Parts> inputs = ordinaryInputs(entry);
   std::vector<rig::Parts> repeated(longLength);
   for (int i = 0; i < longLength; ++i) repeated[i] = inputs[i % mediumLength];
   rig::Arrays medium(entry.signature, inputs), large(entry.signature, repeated);
@@ -84,7 +90,17 @@ void printColumn(double value) {
 int main(int argc, char** argv) {
   using namespace bench;
   benchmark::Initialize(&argc, argv);
-  const std::regex pattern(argc > 1 ? argv[1] : "");
+  const bool record = argc > 2 && argv[1] == std::string_view("--record");
+  const std::regex pattern(argc > 1 + 2 * record ? argv[1 + 2 * record] : "");
+  if (record) {
+    std::FILE* file = std::fopen(argv[2], "wb");
+    bool written = file != nullptr;
+    for (const rig::EntryPoint& entry : rig::entryPoints()) {
+      if (written && std::regex_search(entry.name, pattern))
+        written = rig::writeCall(file, entry, ordinaryInputs(entry), rig::Mode{});
+    }
+    return written && std::fclose(file) == 0 ? 0 : 1;
+  }
   std::printf("%-26s%10s%10s%10s%10s%10s%10s\n", "ns an element", "8", "1024", "1048576", "libc",
               "SLEEF", "lead");
   double logSum[2] = {};

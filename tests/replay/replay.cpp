@@ -29,12 +29,12 @@ int main(int argc, char** argv) {
   checkLibrary();
 
   std::vector<std::uint64_t> digests(entryPoints().size());
-  for (CallHeader call; std::fread(&call, sizeof call, 1, file) == 1;) {
+  CallHeader call;
+  std::vector<Parts> inputs;
+  while (readCall(file, call, inputs)) {
     const EntryPoint& entry = entryPoints()[call.entry];
     const Signature& signature = entry.signature;
-    std::vector<Parts> inputs(call.len), src1(call.len), src2(call.len), dst1(call.len),
-        dst2(call.len);
-    if (std::fread(inputs.data(), sizeof(Parts), call.len, file) != inputs.size()) return 2;
+    std::vector<Parts> src1(call.len), src2(call.len), dst1(call.len), dst2(call.len);
     signature.pack(inputs, src1.data(), src2.data());
     const Arguments arguments{src1.data(), src2.data(), dst1.data(), dst2.data(), call.len};
     const Aftermath after = callUnder(call.mode, [&] { return callLibrary(entry, arguments); });

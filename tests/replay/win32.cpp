@@ -55,6 +55,14 @@ FARPROC find(const char* nameOrOrdinal) {
   return GetProcAddress(library, nameOrOrdinal);
 }
 
+// Looked up once, so that a timed call costs what a caller's does.
+FARPROC addressOf(const EntryPoint& entry) {
+  static std::vector<FARPROC> found(entryPoints().size());
+  FARPROC& address = found[&entry - entryPoints().data()];
+  if (!address) address = find(entry.name);
+  return address;
+}
+
 }  // namespace
 
 void checkLibrary() {
@@ -86,7 +94,7 @@ lumStatus callLibrary(const EntryPoint& entry, const Arguments& a) {
 
   static unsigned calls = 0;
   int removed = 0;
-  const lumStatus status = callWithWords(find(entry.name), words, count, ++calls % 4 * 4, &removed);
+  const lumStatus status = callWithWords(addressOf(entry), words, count, ++calls % 4 * 4, &removed);
   require(removed == 4 * count, entry.name, "removes the wrong number of bytes");
   return status;
 }

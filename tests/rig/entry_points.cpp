@@ -45,6 +45,13 @@ lumStatus invoke(lumStatus(LUM_CALL* f)(const T*, Part, Part, T*, int), const Ar
            static_cast<T*>(a.dst1), a.len);
 }
 
+// The peers' 32-bit timing program has the list of entry points, but not the library.
+#ifdef LUMVM_RIG_WITHOUT_LIBRARY
+#define LUM_CALL_OF(name) nullptr
+#else
+#define LUM_CALL_OF(name) [](const Arguments& a) { return invoke(name, a); }
+#endif
+
 const EntryPoint table[] = {
 #define LUM_ENTRY_POINT(name, function, type, shape, accuracy)                                     \
   {#name,                                                                                          \
@@ -52,7 +59,7 @@ const EntryPoint table[] = {
    #function,                                                                                      \
    accuracy,                                                                                       \
    {Shape::shape, sizeof(LUM_ELEMENT_##type) != sizeof(LUM_PART_##type), sizeof(LUM_PART_##type)}, \
-   [](const Arguments& a) { return invoke(name, a); }},
+   LUM_CALL_OF(name)},
 #include "frame/entry_points.def"
 };
 
