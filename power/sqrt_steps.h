@@ -18,18 +18,24 @@ inline Float4 sqrtByNewton(Float4 x) {
 
 // 1/sqrt(x) over the whole normal range, to 11 bits, for two vectors. It has 21 bits, so its square
 // is exact. With x = m 4^k and m in [1, 4), it is the single-precision estimate for m, times 2^-k.
-// For a zero it is positive and its square is finite. All the work is on the upper words.
+// m takes the 23 leading fraction bits of x, cut, three of them from the lower word: the
+// processor's estimate ignores these, but one that reads every bit, as an emulator's does, depends
+// on them. For a zero it is positive and its square is finite.
 inline Block<Double2, 2> rsqrtSeeds64(Double2 first, Double2 second) {
-  // A float's fraction lies three bits to the left of that in a double's upper word.
-  constexpr int widening = 3;
+  // From a double's fraction to a float's, and from a float's to that in a double's upper word.
+  constexpr int narrowing = fractionBits<double> - fractionBits<float>;
+  constexpr int widening = fractionBits<float> - (fractionBits<double> - 32);
   constexpr uint32_t parityAndFraction = 0x00ffffff;
   constexpr uint32_t evenExponent = 0xffe00000;
   // From a float's bias to a double's, and the 512 that comes with k below.
   constexpr uint32_t rebias = (1023 - 127 + 512) << (fractionBits<double> - 32);
 
   // One binade higher the exponent field is 2 (k + 512), plus 1 where m is 2 or more.
-  const Bits4 raised = highWords(bitsOf(first), bitsOf(second)) + highWord(smallestNormal<double>);
-  const Float4 m = fromBits((raised << widening & parityAndFraction) + bitsOf(1.0f));
+  const Bits2 binade = bitsOf(smallestNormal<double>);
+  const Bits2 a = bitsOf(first) + binade, b = bitsOf(second) + binade;
+  const Bits4 raised = highWords(a, b);
+  const Float4 m =
+      fromBits((lowWords(a >> narrowing, b >> narrowing) & parityAndFraction) + bitsOf(1.0f));
   const Bits4 estimate = bitsOf(rsqrtEstimate(m)) >> widening;
   const Float4 words = fromBits(estimate + (rebias - ((raised & evenExponent) >> 1)));
   return {reinterpret<Double2>(interleaveLow(0.0f, words)),
