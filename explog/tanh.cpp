@@ -83,6 +83,8 @@ struct Tanh64HA : Tanh64 {
   static constexpr int degree = 10;
   static constexpr int constantLow = 11;  // their columns
   static constexpr int centre = 12;
+  // As many with 8 registers as with 16: fewer would leave the gathers' latency exposed.
+  static constexpr int vectorsPerPass = 4;
 
   static Bits2 firstStage(Double2 x) { return segmentOf(abs(x), {0.125, 8, 20}); }
 

@@ -36,6 +36,9 @@ struct AsinHA : Asin<AsinHA> {
 
 template <class Steps>
 struct AsinPlain : Asin<AsinPlain<Steps>> {
+  // As many with 8 registers as with 16: fewer would leave the root's latency exposed.
+  static constexpr int vectorsPerPass = 4;
+
   static Double2 formula(Double2 x) {
     const auto [a, v, w, z, large] = reduce(x);
     const auto [rough, excess] = Steps::root(v);
