@@ -47,17 +47,17 @@ inline uint64_t significandOf(const Extended& x) {
 template <int n>
 inline Extended lowSignificandBits(const Extended& x) {
   static_assert(0 < n && n < 64);
-#if defined(__i386__)
-  const __m128i bits = _mm_and_si128(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(&x)),
-                                     _mm_set_epi64x(0, (int64_t{1} << n) - 1));
-  int64_t field;
-  _mm_storel_epi64(reinterpret_cast<__m128i*>(&field), bits);
-  Extended value;
-  asm("fildll %1" : "=t"(value) : "m"(field));
-  return value;
-#else
-  return static_cast<int64_t>(significandOf(x) & ((uint64_t{1} << n) - 1));
-#endif
+  if constexpr (sizeof(void*) == 4) {
+    const __m128i bits = _mm_and_si128(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(&x)),
+                                       _mm_set_epi64x(0, (int64_t{1} << n) - 1));
+    int64_t field;
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(&field), bits);
+    Extended value;
+    asm("fildll %1" : "=t"(value) : "m"(field));
+    return value;
+  } else {
+    return static_cast<int64_t>(significandOf(x) & ((uint64_t{1} << n) - 1));
+  }
 }
 
 // A factor, where a choice between x and -x would be a branch that nothing can predict; a power of
