@@ -16,10 +16,8 @@ Extended lnHiLoRcpStep(const Extended& t) {
                                -0x1.fffffe04ecef7p-3,
                                0x1.9995c6a12e46ap-3,
                                -0x1.51ed447a1b8c5p-3};
-  const uint64_t significand = significandOf(t);
-  const auto& [high, low, reciprocal] = lnHiLoRcpTable[(significand >> 55) & 255];
-  const int64_t withinCell = significand & ((uint64_t{1} << 55) - 1);
-  const Extended u = (withinCell * 0x1p-63L) * reciprocal;
+  const auto& [high, low, reciprocal] = lnHiLoRcpTable[(significandOf(t) >> 55) & 255];
+  const Extended u = (lowSignificandBits<55>(t) * 0x1p-63L) * reciprocal;
   return ((exponentOf(t) * extendedLn2() + high) + low) + u * horner(u, series);
 }
 
@@ -40,8 +38,9 @@ struct LnOfRootSum {
 
   static Both<Extended> firstStage(double x, double y) { return {rootSum(x), rootSum(y)}; }
 
+  // t > 1, so its logarithm has a clear sign bit.
   static double secondStage(double x, const Extended& t) {
-    return orSign(static_cast<double>(lnHiLoRcpStep(t)), signOf(x));
+    return static_cast<double>(signFactor(isNegative(x)) * lnHiLoRcpStep(t));
   }
 };
 
@@ -98,9 +97,9 @@ struct AtanhHA {
     return {second * minusTwoOverBoth - 1, first * minusTwoOverBoth - 1};
   }
 
-  // Halving is exact, so it can wait until after the rounding, and spare the x87 unit a step.
+  // The quotient is above 1, so its logarithm has a clear sign bit; halving it is exact.
   static double secondStage(double x, const Extended& quotient) {
-    return static_cast<double>(lnHiLoRcpStep(quotient)) * copySign(0.5, x);
+    return static_cast<double>(signFactor<0.5>(isNegative(x)) * lnHiLoRcpStep(quotient));
   }
 
   static Outcome<double> specialValueRoutine(double x) {

@@ -46,12 +46,6 @@ inline Extended extAbs(Extended x) { return abs(x); }
 inline Extended extAbsOfDouble(double x) { return extAbs(x); }
 inline bool extIsNaN(Extended x) { return __builtin_isnan(x); }
 
-// A factor, where a choice between x and -x would be a branch that nothing can predict.
-inline Extended signFactor(bool negative) {
-  static constexpr float factors[] = {1, -1};
-  return factors[negative];
-}
-
 // Splits.
 
 // 1.5 * 2^n: a sum with it has its last bit at 2^(n - 63).

@@ -40,6 +40,39 @@ inline uint64_t significandOf(const Extended& x) {
   return significand;
 }
 
+// The significand's n lowest bits, as an integer: exact, from 0 to 2^n - 1. An integer reaches the
+// x87 unit through memory, and must be stored there whole: a load that narrower stores before it
+// only partly cover waits until they have ended. So the 32-bit build masks the bits in an SSE
+// register, where it would otherwise mask two halves in general registers and join them again.
+template <int n>
+inline Extended lowSignificandBits(const Extended& x) {
+  static_assert(0 < n && n < 64);
+  if constexpr (sizeof(void*) == 4) {
+    const __m128i bits = _mm_and_si128(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(&x)),
+                                       _mm_set_epi64x(0, (int64_t{1} << n) - 1));
+    int64_t field;
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(&field), bits);
+    Extended value;
+    asm("fildll %1" : "=t"(value) : "m"(field));
+    return value;
+  } else {
+    return static_cast<int64_t>(significandOf(x) & ((uint64_t{1} << n) - 1));
+  }
+}
+
+// A factor, where a choice between x and -x would be a branch that nothing can predict; a power of
+// two for a magnitude joins it without a further product. A product with it is exact, and
+// rounding to nearest is symmetric: so a result whose sign bit is clear (no NaN) may take a sign
+// this way before it is rounded to a double, with the bits of setting the sign after. The 32-bit
+// build then stores the double whole, where it would otherwise read it back in halves.
+template <double magnitude = 1.0>
+inline Extended signFactor(bool negative) {
+  static constexpr float factors[] = {static_cast<float>(magnitude),
+                                      static_cast<float>(-magnitude)};
+  static_assert(magnitude > 0 && bitsOf(magnitude) << 12 == 0);
+  return factors[negative];
+}
+
 constexpr int extBias = 16383;
 
 // The top 16 bits. The compiler would load the padding with them, and a load that is wider than the
