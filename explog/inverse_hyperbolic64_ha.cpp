@@ -99,7 +99,7 @@ struct AtanhHA {
 
   // The quotient is above 1, so its logarithm has a clear sign bit; halving it is exact.
   static double secondStage(double x, const Extended& quotient) {
-    return static_cast<double>(signFactor<0.5>(isNegative(x)) * lnHiLoRcpStep(quotient));
+    return static_cast<double>(signFactor<-1>(isNegative(x)) * lnHiLoRcpStep(quotient));
   }
 
   static Outcome<double> specialValueRoutine(double x) {

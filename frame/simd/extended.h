@@ -60,16 +60,16 @@ inline Extended lowSignificandBits(const Extended& x) {
   }
 }
 
-// A factor, where a choice between x and -x would be a branch that nothing can predict; a power of
-// two for a magnitude joins it without a further product. A product with it is exact, and
+// +-2^scale, a factor where a choice between x and -x would be a branch that nothing can predict;
+// a power of two other than 1 joins it without a further product. A product with it is exact, and
 // rounding to nearest is symmetric: so a result whose sign bit is clear (no NaN) may take a sign
 // this way before it is rounded to a double, with the bits of setting the sign after. The 32-bit
 // build then stores the double whole, where it would otherwise read it back in halves.
-template <double magnitude = 1.0>
+template <int scale = 0>
 inline Extended signFactor(bool negative) {
-  static constexpr float factors[] = {static_cast<float>(magnitude),
-                                      static_cast<float>(-magnitude)};
-  static_assert(magnitude > 0 && bitsOf(magnitude) << 12 == 0);
+  static_assert(-126 <= scale && scale <= 127);
+  static constexpr float magnitude = fromBits(static_cast<uint32_t>(scale + 127) << 23);
+  static constexpr float factors[] = {magnitude, -magnitude};
   return factors[negative];
 }
 
