@@ -66,7 +66,7 @@ Extended subtract(ExtPair angle, Extended times, Arc arc) {
 
 }  // namespace
 
-[[gnu::flatten]] Extended extAsin(Extended x) {
+[[gnu::flatten]] ExtResult extAsin(Extended x) {
   const Extended u = extAbs(x);
   if (u < smallBound) return smallAsin.odd(x);
   if (u < 0.25) return belowQuarter.at<11>(x);
@@ -75,7 +75,7 @@ Extended subtract(ExtPair angle, Extended times, Arc arc) {
   return extIsNaN(x) ? x : extDefaultNaN;
 }
 
-[[gnu::flatten]] Extended extAcos(Extended x) {
+[[gnu::flatten]] ExtResult extAcos(Extended x) {
   const Extended u = extAbs(x);
   if (u < smallAsin.twoTermsBelow) return (halfPi.low - smallAsin.odd(x)) + halfPi.high;
   if (u < smallBound) {

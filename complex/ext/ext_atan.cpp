@@ -110,14 +110,14 @@ Extended angleOfSpecial(Extended y, Extended x) {
 
 }  // namespace
 
-[[gnu::flatten]] Extended extAtan(Extended x) {
+[[gnu::flatten]] ExtResult extAtan(Extended x) {
   const Extended u = extAbs(x);
   if (u < 0x1p-7) return smallAtan.odd(x);
   if (extIsNaN(x)) return x;
   return signFactor(x < 0) * (u < 1 ? atanBelowOne(u) : u < 2048 ? atanFromOne(u) : atanOfLarge(u));
 }
 
-Extended extAtan2(Extended y, Extended x) {
+ExtResult extAtan2(Extended y, Extended x) {
   const Extended across = extAbs(x);
   const Extended up = extAbs(y);
   if (!extIsNormal(x) || !extIsNormal(y)) {

@@ -35,7 +35,7 @@ Extended expNearZero(Extended x) {
 
 }  // namespace
 
-Extended extExp(Extended x) {
+ExtResult extExp(Extended x) {
   if (extAbs(x) < 0x1p-5) return expNearZero(x);
   if (extIsNaN(x)) return x;
   if (x >= overflowBound) return extInfinity;

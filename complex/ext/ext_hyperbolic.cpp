@@ -152,7 +152,7 @@ Extended risingHalf(Extended u) {
 
 }  // namespace
 
-Extended extSinh(Extended x) {
+ExtResult extSinh(Extended x) {
   const Extended u = extAbs(x);
   if (u < smallBound) return smallSinh.odd(x);
   if (u < seriesBound) return sinhBySeries(x);
@@ -162,7 +162,7 @@ Extended extSinh(Extended x) {
   return signFactor(x < 0) * (head + (error + (rising.low - falling.low)));
 }
 
-Extended extCosh(Extended x) {
+ExtResult extCosh(Extended x) {
   if (extIsNaN(x)) return x;  // with its sign
   const Extended u = extAbs(x);
   if (u < smallCosh.twoTermsBelow) return smallCosh.even(x);

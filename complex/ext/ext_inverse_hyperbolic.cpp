@@ -91,7 +91,7 @@ Extended acoshNearOne(Extended t) {
 
 }  // namespace
 
-Extended extAsinh(Extended x) {
+ExtResult extAsinh(Extended x) {
   const Extended u = extAbs(x);
   if (u < smallBound) return smallAsinh.odd(x);
   if (u < 0.5) return asinhSeries.at<10>(x);
@@ -100,14 +100,14 @@ Extended extAsinh(Extended x) {
                                          : extLnOfNumber<11>(u, 1, extAsinhLnTable));
 }
 
-Extended extAcosh(Extended x) {
+ExtResult extAcosh(Extended x) {
   if (x <= 1) return x == 1 ? 0 : extDefaultNaN;
   if (x < 1.25) return acoshNearOne(x - 1);
   if (x < 0x1p34) return extLnOfPair(plusRoot<-1>(x));
   return x < extInfinity ? extLnOfNumber<11>(x, 1) : x;
 }
 
-Extended extAtanh(Extended x) {
+ExtResult extAtanh(Extended x) {
   const Extended u = extAbs(x);
   if (u < smallBound) return smallAtanh.odd(x);
   if (u < 0.25) return atanhSeries.at<11>(x);

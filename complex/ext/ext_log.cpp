@@ -89,14 +89,14 @@ Extended log1pNearZero(Extended x) {
 
 }  // namespace
 
-Extended extLog(Extended x) {
+ExtResult extLog(Extended x) {
   if (!extIsNormal(x) || extIsNegative(x)) return x == 0 ? -extInfinity : x < 0 ? extDefaultNaN : x;
   if (x >= 0x1.fp-1 && x < 0x1.1002p0) return logNearOne(x - 1);  // 0.96875, 1.06253
   return extLnOfNumber<31>(x);
 }
 
 // The table step with its large terms summed first, which is exact: they are multiples of 2^-47.
-Extended extLogRoundedOnce(const ExtPair& x) {
+ExtResult extLogRoundedOnce(const ExtPair& x) {
   constexpr TwoPart<double> ln2 = lnTwoInShortParts;
 
   const Extended k = exponentOf(x.high);
@@ -107,7 +107,7 @@ Extended extLogRoundedOnce(const ExtPair& x) {
          (((k * ln2.low + low) + r.low) + extLnCurvature(r.high + r.low));
 }
 
-Extended extLog1p(Extended x) {
+ExtResult extLog1p(Extended x) {
   if (extAbs(x) < 0x1p-4) return log1pNearZero(x);
   // 1 + x is exact from -1/2 down, and as good as x from 2^74 up. In between it takes two parts.
   if (!(x > -0.5 && x < 0x1p74)) return extLog(x + 1);

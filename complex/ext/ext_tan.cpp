@@ -107,7 +107,7 @@ ExtReduction reduce(Extended size) {
 
 }  // namespace
 
-Extended extTan(Extended x) {
+ExtResult extTan(Extended x) {
   constexpr Extended stepsPerUnit = 0x1.45f306dc9c882a54p4L;  // 64/pi
   constexpr Extended stepHigh = 0x1.921fb544p-5;
   constexpr Extended stepLow = 0x1.0b4611a626331p-39;

@@ -22,7 +22,8 @@ Complex<double> scalarCsinh(Complex<double> z) {
   const auto [x, y] = z;
   if (isZero(y)) return rounded(extSinh(x), y);
   if (!isFinite(y)) {
-    return rounded(isFinite(x) && !isZero(x) ? invalidAngle(y) : extSinh(x), invalidAngle(y));
+    return rounded(isFinite(x) && !isZero(x) ? invalidAngle(y) : Extended{extSinh(x)},
+                   invalidAngle(y));
   }
   const auto [sine, cosine] = extSinCos(y);
   const auto [sinh, cosh] = extSinhCosh(x);
