@@ -38,8 +38,10 @@ inline double invalidAngle(double y) { return isNaN(y) ? quieted(y) : defaultNaN
 inline bool hasNaN(Complex<double> z) { return isNaN(z.re) || isNaN(z.im); }
 inline double nanOf(Complex<double> z) { return firstNaN(z.re, z.im); }
 
-// -x, but a NaN keeps its sign.
-inline double opposite(double x) { return isNaN(x) ? x : flipSign(x, signBit<double>); }
+// -x, but a NaN keeps its sign. The negation is the sign bit flipped in an SSE register, where the
+// 32-bit build would flip it in the upper half of the value in a general register, to be stored in
+// halves and then loaded whole.
+inline double opposite(double x) { return isNaN(x) ? x : -x; }
 
 inline Complex<double> timesI(Complex<double> z) { return {opposite(z.im), z.re}; }
 
