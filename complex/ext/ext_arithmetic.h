@@ -27,6 +27,24 @@ inline Extended fromFields(uint64_t significand, int exponent) {
   return x;
 }
 
+// |x| 2^(exponent - k), for the k with 2^k <= |x| < 2^(k+1): its significand with a new exponent.
+// A load that narrower stores before it only partly cover waits until they have ended, which costs
+// the 32-bit build more, as it stores the significand in halves: so there the fields are joined in
+// an SSE register and stored whole.
+inline Extended withExponent(const Extended& x, int exponent) {
+  if constexpr (sizeof(void*) == 4) {
+    const __m128i significand = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(&x));
+    uint8_t fields[16];
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(fields),
+                     _mm_insert_epi16(significand, exponent + extBias, 4));
+    Extended value;
+    asm("fldt %1" : "=t"(value) : "m"(fields));
+    return value;
+  } else {
+    return fromFields(significandOf(x), exponent);
+  }
+}
+
 // These read the encoding, which leaves the x87 unit free for the arithmetic.
 inline bool extIsNegative(const Extended& x) { return signAndExponentOf(x) >> 15; }
 inline bool extIsNormal(const Extended& x) {

@@ -33,8 +33,8 @@ inline Extended extLnStep(ExtPair m, uint64_t significand, int k, const ExtLnTab
 template <int places>
 Extended extLnOfNumber(Extended u, int doublings = 0, const ExtLnTable& table = extLnTable) {
   const uint64_t significand = significandOf(u);
-  return extLnStep(splitAtPlace<places>(fromFields(significand, 0)), significand,
-                   exponentOf(u) + doublings, table);
+  return extLnStep(splitAtPlace<places>(withExponent(u, 0)), significand, exponentOf(u) + doublings,
+                   table);
 }
 
 // ln(u.high + u.low).

@@ -101,7 +101,7 @@ ExtResult extLogRoundedOnce(const ExtPair& x) {
 
   const Extended k = exponentOf(x.high);
   const auto& [c, high, low] = extLnTable[extLnIndex(significandOf(x.high))];
-  const ExtPair m = splitAtPlace<31>(fromFields(significandOf(x.high), 0));
+  const ExtPair m = splitAtPlace<31>(withExponent(x.high, 0));
   const ExtPair r = {m.high * c - 1, (m.low + scaled(x.low, -exponentOf(x.high))) * c};
   return ((k * ln2.high + high) + r.high) +
          (((k * ln2.low + low) + r.low) + extLnCurvature(r.high + r.low));
