@@ -77,23 +77,25 @@ concept HasBlockFormula = requires {
 template <class K, class... X>
 auto resolve(unsigned present, bool everyLane, lumStatus* statuses, X... x);
 
+// f(k) for each lane k that `lanes` marks, in ascending order.
+template <class F>
+void forEachLane(unsigned lanes, F f) {
+  for (; lanes != 0; lanes &= lanes - 1) f(std::countr_zero(lanes));
+}
+
 // Replaces the lanes of y that `lanes` marks.
 template <class K, class Y, class... X>
 void fallBack(unsigned lanes, Y& y, lumStatus* statuses, X... x) {
   if constexpr (HasRedo<K>) {
     if (lanes == 0) return;
     const Y redone = resolve<typename K::Redo>(lanes, false, statuses, x...);
-    for (; lanes != 0; lanes &= lanes - 1) {
-      const int k = std::countr_zero(lanes);
-      setLane(y, k, lane(redone, k));
-    }
+    forEachLane(lanes, [&](int k) { setLane(y, k, lane(redone, k)); });
   } else {
-    for (; lanes != 0; lanes &= lanes - 1) {
-      const int k = std::countr_zero(lanes);
+    forEachLane(lanes, [&](int k) {
       const auto [result, status] = K::specialValueRoutine(lane(x, k)...);
       setLane(y, k, result);
       statuses[k] = status;
-    }
+    });
   }
 }
 
@@ -115,12 +117,9 @@ auto resolve(unsigned present, bool everyLane, lumStatus* statuses, X... x) {
     fallBack<K>(everyLane ? present : laneMask(y.special) & present, y.result, statuses, x...);
     return y.result;
   } else if constexpr (HasReportingFormula<K, X...>) {
-    const auto [result, status] = K::formula(x...);
-    for (unsigned lanes = present; lanes != 0; lanes &= lanes - 1) {
-      const int k = std::countr_zero(lanes);
-      statuses[k] = static_cast<lumStatus>(lane(status, k));
-    }
-    return result;
+    const auto y = K::formula(x...);
+    forEachLane(present, [&](int k) { statuses[k] = static_cast<lumStatus>(lane(y.status, k)); });
+    return y.result;
   } else {
     return K::formula(x...);
   }

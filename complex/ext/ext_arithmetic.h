@@ -32,7 +32,7 @@ inline Extended fromFields(uint64_t significand, int exponent) {
 // the 32-bit build more, as it stores the significand in halves: so there the fields are joined in
 // an SSE register and stored whole.
 inline Extended withExponent(const Extended& x, int exponent) {
-  if constexpr (sizeof(void*) == 4) {
+  if constexpr (in32BitCode) {
     const __m128i significand = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(&x));
     uint8_t fields[16];
     _mm_storeu_si128(reinterpret_cast<__m128i*>(fields),

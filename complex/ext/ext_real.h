@@ -23,7 +23,7 @@ struct ExtStored {
   Extended value;
   uint32_t padding;
 };
-using ExtResult = std::conditional_t<sizeof(void*) == 4, ExtStored, Extended>;
+using ExtResult = std::conditional_t<in32BitCode, ExtStored, Extended>;
 
 struct ExtSinCos {
   Extended sin;

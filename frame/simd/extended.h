@@ -47,7 +47,7 @@ inline uint64_t significandOf(const Extended& x) {
 template <int n>
 inline Extended lowSignificandBits(const Extended& x) {
   static_assert(0 < n && n < 64);
-  if constexpr (sizeof(void*) == 4) {
+  if constexpr (in32BitCode) {
     const __m128i bits = _mm_and_si128(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(&x)),
                                        _mm_set_epi64x(0, (int64_t{1} << n) - 1));
     int64_t field;

@@ -19,7 +19,9 @@ using std::size_t;
 using std::uint32_t;
 using std::uint64_t;
 
-constexpr int vectorRegisters = sizeof(void*) == 8 ? 16 : 8;
+// The 32-bit build: half as many vector registers, and 64-bit integers in pairs of general ones.
+constexpr bool in32BitCode = sizeof(void*) == 4;
+constexpr int vectorRegisters = in32BitCode ? 8 : 16;
 
 // The outcome of a comparison: all ones in the lanes where it holds.
 template <int lanes>
