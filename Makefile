@@ -24,6 +24,7 @@ test:
 	@$(MAKE) --no-print-directory check-format
 	$(call build,win32,all tests)
 	$(call build,host,all tests)
+	$(call build,host-clang,replay)
 	ctest --preset host --parallel $$(nproc)
 
 bench:

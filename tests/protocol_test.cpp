@@ -27,9 +27,20 @@ class Every : public testing::TestWithParam<EntryPoint> {
   bool among(unsigned classes) const { return (classes & entry.accuracy) != 0; }
 
   void expectCase(const Case& c, const std::vector<Parts>& inputs, int index) {
-    const Parts& input = inputs[index];
     const Observed observed = observe(entry, inputs, c.mode);
-    const Parts& output = observed.outputs[index];
+    expectOutput(c, inputs, index, observed.outputs[index]);
+    Reports own = observed.reports;
+    // Under the case's scalar operand the ordinary elements may warn too.
+    if (signature.hasScalar())
+      std::erase_if(own, [&](const Report& r) { return r.index != index; });
+    EXPECT_EQ(own, (c.status == lumOk ? Reports{} : Reports{{c.status, index}}));
+    if (own == observed.reports) {
+      EXPECT_EQ(observed.status, c.status);
+    }
+  }
+
+  void expectOutput(const Case& c, std::span<const Parts> inputs, int index, const Parts& output) {
+    const Parts& input = inputs[index];
     SCOPED_TRACE(testing::Message() << "element " << index << " of " << inputs.size() << ": "
                                     << show(signature, input, signature.inputParts()) << " gives "
                                     << show(signature, output, signature.outputParts()));
@@ -45,22 +56,13 @@ class Every : public testing::TestWithParam<EntryPoint> {
                   show(signature, {encodePart(signature, wanted)}, 1));
       }
     }
-    Reports own = observed.reports;
-    // Under the case's scalar operand the ordinary elements may warn too.
-    if (signature.hasScalar())
-      std::erase_if(own, [&](const Report& r) { return r.index != index; });
-    EXPECT_EQ(own, (c.status == lumOk ? Reports{} : Reports{{c.status, index}}));
-    if (own == observed.reports) {
-      EXPECT_EQ(observed.status, c.status);
-    }
   }
 
   void expectSame(const std::vector<Parts>& inputs, const Observed& a, const Observed& b) {
     ASSERT_EQ(a.status, b.status);
     ASSERT_EQ(a.reports, b.reports);
     for (std::size_t i = 0; i < inputs.size(); ++i) {
-      ASSERT_EQ(signature.promised(inputs[i], a.outputs[i]),
-                signature.promised(inputs[i], b.outputs[i]))
+      ASSERT_EQ(a.outputs[i], b.outputs[i])
           << "element " << i << " of " << inputs.size() << ": "
           << show(signature, inputs[i], signature.inputParts());
     }
@@ -71,7 +73,7 @@ TEST_P(Every, SpecialCase) {
   for (const Case& c : row.cases) {
     ASSERT_EQ(std::ssize(c.input), signature.inputParts());
     ASSERT_EQ(std::ssize(c.output), signature.outputParts());
-    if (!among(c.classes)) continue;
+    if (!among(c.classes) || c.place == Place::throughout) continue;
     const Parts input = encode(signature, c.input);
     if (c.place != Place::inBlock) expectCase(c, {input}, 0);
     if (c.place == Place::alone) continue;
@@ -145,7 +147,8 @@ TEST_P(Every, LengthAndAlignmentStaysInsideItsArrays) {
   lengths.insert(lengths.end(), {63, 64, 65, 127, 128, 129, 130, 259});
 
   for (const int len : lengths) {
-    const std::vector<Parts> inputs = drawMixed(entry, random, len);
+    const std::vector<Parts> inputs =
+        len % 2 ? drawMixed(entry, random, len) : drawNaNMeetings(entry, random, len);
     const Observed expected = observe(entry, inputs);
     const std::size_t in = len * signature.operandSize(), out = len * signature.destinationSize();
     const std::pair<std::size_t, std::size_t> offsets[] = {
@@ -161,6 +164,26 @@ TEST_P(Every, LengthAndAlignmentStaysInsideItsArrays) {
       for (Fenced* dst : {&dst1, &dst2}) {
         std::memset(dst->writable + to, unwritten, out);
         ASSERT_EQ(std::memcmp(dst->writable, clean.data(), Fenced::size), 0) << "length " << len;
+      }
+    }
+  }
+}
+
+TEST_P(Every, CaseThroughoutHoldsInEveryPartOfTheLoop) {
+  static Fenced src1, src2, dst1, dst2;
+  for (const Case& c : row.cases) {
+    if (!among(c.classes) || c.place != Place::throughout) continue;
+    for (int len = 1; len <= 40; ++len) {
+      const std::vector<Parts> inputs(len, encode(signature, c.input));
+      for (const std::size_t offset : {0, 4, 8, 12}) {
+        signature.pack(inputs, src1.writable + offset, src2.writable + offset);
+        const Arguments arguments{src1.readOnly + offset, src2.readOnly + offset,
+                                  dst1.writable + offset, dst2.writable + offset, len};
+        const Observed observed = observe(entry, arguments, c.mode);
+        SCOPED_TRACE(testing::Message() << "arrays at " << offset << " bytes from a boundary");
+        EXPECT_EQ(observed.status, c.status);
+        for (int i = 0; i < len; ++i) expectOutput(c, inputs, i, observed.outputs[i]);
+        if (testing::Test::HasFailure()) return;
       }
     }
   }

@@ -13,10 +13,13 @@ Row arithmeticRow(Reference reference, const Cases& cases) {
 }
 
 Row addRow(const Precision& p) {
-  return arithmeticRow(exactly(mpfr_add), {{{p.largest, p.largest}, inf},
-                                           {{inf, -inf}, anyNaN},
-                                           {{-0.0, -0.0}, -0.0},
-                                           {{1, -1}, -0.0, lumOk, HA, roundingDown}});
+  return arithmeticRow(exactly(mpfr_add),
+                       {{{p.largest, p.largest}, inf},
+                        {{inf, -inf}, anyNaN},
+                        {{-0.0, -0.0}, -0.0},
+                        {{1, -1}, -0.0, lumOk, HA, roundingDown},
+                        meeting({p.positiveQuietNaN, p.signallingNaN}, p.positiveQuietNaN),
+                        meeting({p.signallingNaN, p.positiveQuietNaN}, p.quietNaN)});
 }
 
 Row subRow(const Precision& p) {

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# compare.sh HOST_BUILD WIN32_BUILD k2|m2: the DLL, on one processor path, against the host library.
+# compare.sh HOST_BUILD OTHER_BUILD k2|m2|clang: the DLL on one processor path, or the host library
+# built by clang, against the host library.
 set -euo pipefail
-host=$1 win32=$2 path=$3
+host=$1 other=$2 path=$3
 runner=$(dirname "$(realpath "$0")")/../../tools/run-win32
 work=$host/replay-$path
 declare -A versions=(
@@ -11,12 +12,17 @@ declare -A versions=(
 
 mkdir -p "$work"
 cd "$work"
-cp "$win32/lumvmk2-7.1.dll" "$win32/tests/replay.exe" "$win32/tests/$path/lumcore-7.1.dll" .
 "$host/tests/record_calls" calls.bin
 
 # The emulator has reciprocal estimates of its own, so both builds run under it or neither does.
 emulator=()
 if "$runner" --emulated; then emulator=(qemu-x86_64); fi
-"${emulator[@]}" "$host/tests/replay" calls.bin | sed "1c${versions[$path]}" >host.txt
-"$runner" done replay.exe calls.bin >win32.txt || { tail -n 3 win32.txt; exit 1; }
-diff host.txt win32.txt
+"${emulator[@]}" "$host/tests/replay" calls.bin >host.txt
+if [[ $path == clang ]]; then
+  "${emulator[@]}" "$other/tests/replay" calls.bin >other.txt
+else
+  cp "$other/lumvmk2-7.1.dll" "$other/tests/replay.exe" "$other/tests/$path/lumcore-7.1.dll" .
+  sed -i "1c${versions[$path]}" host.txt
+  "$runner" done replay.exe calls.bin >other.txt || { tail -n 3 other.txt; exit 1; }
+fi
+diff host.txt other.txt

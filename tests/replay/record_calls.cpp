@@ -20,6 +20,7 @@ int main(int argc, char** argv) {
     for (int call = 0; call < 8; ++call) add(drawMixed(entry, random, 40 + call), x87Bits53);
     for (const Mode mode : {x87Bits24, roundingUp, noSubnormals})
       add(drawMixed(entry, random, 67), mode);
+    for (const int len : {1, 2, 3, 5, 67, 131}) add(drawNaNMeetings(entry, random, len), x87Bits53);
   }
   return std::fclose(file) == 0 && written ? 0 : 1;
 }

@@ -43,8 +43,7 @@ int main(int argc, char** argv) {
     mix(digests[call.entry], after.status);
     mix(digests[call.entry], (after.mode.mxcsr & ~flags) << 16 | after.mode.x87Control);
     for (int i = 0; i < call.len; ++i) {
-      const Parts output =
-          signature.promised(inputs[i], signature.unpack(dst1.data(), dst2.data(), i));
+      const Parts output = signature.unpack(dst1.data(), dst2.data(), i);
       for (const std::uint64_t part : output) mix(digests[call.entry], part);
       if (shown != entry.name) continue;
       print(inputs[i], signature.inputParts());

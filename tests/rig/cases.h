@@ -82,8 +82,10 @@ struct Values : std::vector<Value> {
   Values(std::initializer_list<Value> parts) : vector(parts) {}
 };
 
-// Where a case holds: as the only element of a call, in a whole block of ordinary ones, or both.
-enum class Place { anywhere, alone, inBlock };
+// Where a case holds: as the only element of a call, in a whole block of ordinary ones, or both;
+// or as every element of calls of every length and alignment, which reaches each part of a loop
+// (for the NaN that comes out where two meet).
+enum class Place { anywhere, alone, inBlock, throughout };
 
 struct Case {
   Values input;
@@ -95,6 +97,11 @@ struct Case {
 };
 
 using Cases = std::vector<Case>;
+
+// Where NaNs meet, the one that comes out, in every part of the loop.
+inline Case meeting(const Values& input, const Values& output, unsigned classes = allClasses) {
+  return {.input = input, .output = output, .classes = classes, .place = Place::throughout};
+}
 
 // Joins two lists of cases, or of regions.
 template <class T>

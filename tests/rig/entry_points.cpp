@@ -90,14 +90,6 @@ Parts Signature::unpack(const void* dst1, const void* dst2, std::size_t index) c
   return output;
 }
 
-Parts Signature::promised(const Parts& input, Parts output) const {
-  const bool twoNaNs = operands() == 2 && isNaN(input[0]) && isNaN(input[1]);
-  if (twoNaNs || operandParts() == 2) {
-    for (std::uint64_t& part : output) part = isNaN(part) ? ~0ull : part;
-  }
-  return output;
-}
-
 std::span<const EntryPoint> entryPoints() { return table; }
 
 const EntryPoint& entryPoint(std::string_view name) {

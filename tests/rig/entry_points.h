@@ -59,10 +59,6 @@ struct Signature {
   // Spreads inputs over the source arrays. A scalar operand is the first input's.
   void pack(std::span<const Parts> inputs, void* src1, void* src2) const;
   Parts unpack(const void* dst1, const void* dst2, std::size_t index) const;
-
-  // The output with its NaNs made alike where two NaNs may have met in one operation: which of them
-  // survives is the compiler's choice.
-  Parts promised(const Parts& input, Parts output) const;
 };
 
 struct EntryPoint {

@@ -43,6 +43,14 @@ std::uint64_t awkwardPart(const Signature& signature, Random& random) {
   return magnitudes[random.below(std::size(magnitudes))] | random.bits() % 2 << (width - 1);
 }
 
+std::uint64_t randomNaN(const Signature& signature, Random& random) {
+  const int width = 8 * signature.partSize, fractionBits = signature.single() ? 23 : 52;
+  const std::uint64_t infinity = encodePart(signature, inf), normal = 1ull << fractionBits;
+  const std::uint64_t payload = random.bits() % normal;
+  const std::uint64_t quiet = random.below(2) ? normal / 2 : 0;
+  return (infinity | quiet | payload | (quiet | payload ? 0 : 1)) | random.bits() % 2 << (width - 1);
+}
+
 }  // namespace
 
 std::uint64_t encodePart(const Signature& signature, Value value) {
@@ -125,6 +133,18 @@ std::vector<Parts> drawMixed(const EntryPoint& entry, Random& random, int count)
     }
     for (int k = 0; kind == 2 && k < signature.inputParts(); ++k) {
       if (random.below(4) != 0) input[k] = awkwardPart(signature, random);
+    }
+  }
+  shareScalar(signature, inputs);
+  return inputs;
+}
+
+std::vector<Parts> drawNaNMeetings(const EntryPoint& entry, Random& random, int count) {
+  const Signature& signature = entry.signature;
+  std::vector<Parts> inputs = draw(signature, rowOf(entry).ordinary, random, count);
+  for (Parts& input : inputs) {
+    for (int k = 0; k < signature.inputParts(); ++k) {
+      if (random.below(2)) input[k] = randomNaN(signature, random);
     }
   }
   shareScalar(signature, inputs);

@@ -30,6 +30,10 @@ std::vector<Parts> draw(const Signature& signature, const Region& region, Random
 // and regions, zeros, subnormals, infinities, NaNs of both kinds, and random bits.
 std::vector<Parts> drawMixed(const EntryPoint& entry, Random& random, int count);
 
+// Inputs for one call in which every part is a NaN half the time, of either sign and kind and any
+// payload, so that NaNs meet in both operands and both parts of an element.
+std::vector<Parts> drawNaNMeetings(const EntryPoint& entry, Random& random, int count);
+
 // The arrays of one call.
 class Arrays {
  public:
