@@ -62,9 +62,8 @@ class Every : public testing::TestWithParam<EntryPoint> {
     ASSERT_EQ(a.status, b.status);
     ASSERT_EQ(a.reports, b.reports);
     for (std::size_t i = 0; i < inputs.size(); ++i) {
-      ASSERT_EQ(a.outputs[i], b.outputs[i])
-          << "element " << i << " of " << inputs.size() << ": "
-          << show(signature, inputs[i], signature.inputParts());
+      ASSERT_EQ(a.outputs[i], b.outputs[i]) << "element " << i << " of " << inputs.size() << ": "
+                                            << show(signature, inputs[i], signature.inputParts());
     }
   }
 };

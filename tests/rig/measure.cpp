@@ -48,7 +48,8 @@ std::uint64_t randomNaN(const Signature& signature, Random& random) {
   const std::uint64_t infinity = encodePart(signature, inf), normal = 1ull << fractionBits;
   const std::uint64_t payload = random.bits() % normal;
   const std::uint64_t quiet = random.below(2) ? normal / 2 : 0;
-  return (infinity | quiet | payload | (quiet | payload ? 0 : 1)) | random.bits() % 2 << (width - 1);
+  return (infinity | quiet | payload | (quiet | payload ? 0 : 1)) | random.bits() % 2
+                                                                        << (width - 1);
 }
 
 }  // namespace
