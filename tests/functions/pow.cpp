@@ -106,25 +106,38 @@ Cases commonCases(const Precision& p) {
   };
 }
 
+// Where NaNs meet, in every part of the loop: of two NaNs the base's comes out, and x = 1 or y = 0
+// give 1 before a NaN is looked at. `quieting` names the classes that make a NaN operand quiet.
+Cases nanMeetings(const Precision& p, unsigned quieting) {
+  return {meeting({p.positiveQuietNaN, p.signallingNaN}, p.positiveQuietNaN),
+          meeting({p.signallingNaN, p.positiveQuietNaN}, p.signallingNaN, ~quieting),
+          meeting({p.signallingNaN, p.positiveQuietNaN}, p.quietNaN, quieting),
+          meeting({-1, p.signallingNaN}, p.signallingNaN, ~quieting),
+          meeting({-1, p.signallingNaN}, p.quietNaN, quieting),
+          meeting({p.signallingNaN, -0.0}, 1.0),
+          meeting({1, p.signallingNaN}, 1.0)};
+}
+
 Cases powCases32() {
   const Value base = floats.signallingNaN, exponent = bits(0x7f800456);
-  return commonCases(floats) + Cases{{{base, exponent}, base, lumOk, HA | LA},
-                                     {{base, exponent}, floats.quietNaN, lumOk, Fast},
-                                     {{2, exponent}, exponent, lumOk, HA | LA},
-                                     {{2, exponent}, bits(0x7fc00456), lumOk, Fast},
-                                     {{largest32, 0.5}, accurate},
-                                     // The logarithm's fourth power.
-                                     {{1.00195861, 43546.03}, accurate},
-                                     {{2, 3}, 8.0, lumOk, HA | LA, roundingUp},
-                                     {{2, 3}, 8.0, lumOk, HA | LA, roundingDown},
-                                     // Fast takes a subnormal for the zero that the processor sees.
-                                     {{1e-40, 0.01}, 0.0, lumOk, Fast, noSubnormals}};
+  return commonCases(floats) + nanMeetings(floats, Fast) +
+         Cases{{{base, exponent}, base, lumOk, HA | LA},
+               {{base, exponent}, floats.quietNaN, lumOk, Fast},
+               {{2, exponent}, exponent, lumOk, HA | LA},
+               {{2, exponent}, bits(0x7fc00456), lumOk, Fast},
+               {{largest32, 0.5}, accurate},
+               // The logarithm's fourth power.
+               {{1.00195861, 43546.03}, accurate},
+               {{2, 3}, 8.0, lumOk, HA | LA, roundingUp},
+               {{2, 3}, 8.0, lumOk, HA | LA, roundingDown},
+               // Fast takes a subnormal for the zero that the processor sees.
+               {{1e-40, 0.01}, 0.0, lumOk, Fast, noSubnormals}};
 }
 
 // `quieting` names the classes that make a NaN operand quiet.
 Cases powCases64(unsigned quieting) {
   const Value base = doubles.signallingNaN, exponent = bits(0x7ff0000000000456);
-  return commonCases(doubles) +
+  return commonCases(doubles) + nanMeetings(doubles, quieting) +
          Cases{{{base, exponent}, doubles.quietNaN, lumOk, quieting},
                {{base, exponent}, base, lumOk, ~quieting},
                {{2, exponent}, bits(0x7ff8000000000456), lumOk, quieting},
