@@ -20,6 +20,14 @@ Row loopRow(Reference reference, Region ordinary, Regions regions, const Cases& 
           .cases = cases};
 }
 
+// NaNs to tell apart where they meet: a negative signalling one, which comes out quiet, and a
+// positive quiet one.
+struct NaNs {
+  Value nan, quiet, other;
+};
+
+NaNs nansOf(const Precision& p) { return {p.signallingNaN, p.quietNaN, p.positiveQuietNaN}; }
+
 Value negated(Value x) {
   x.number = -x.number;
   return x;
@@ -173,6 +181,7 @@ Cases overflowCases(const Precision& p) {
 }
 
 Row sinhRow(const Precision& p) {
+  const auto [nan, quiet, other] = nansOf(p);
   return hyperbolicRow(
       p, exactComplexSinh,
       overflowCases(p) + Cases{{{-0.0, 0.0}, {-0.0, 0.0}},
@@ -180,20 +189,30 @@ Row sinhRow(const Precision& p) {
                                {{0.0, bits(1)}, {0.0, bits(1)}},
                                {{0.0, bits(1)}, {0.0, bits(1)}, lumOk, allClasses, noSubnormals},
                                {{-inf, 0.5}, {-inf, inf}},
-                               {{-0.0, inf}, {-0.0, anyNaN}}});
+                               {{-0.0, inf}, {-0.0, anyNaN}},
+                               // sinh x and sin y
+                               meeting({nan, other}, {quiet, other}),
+                               meeting({other, nan}, {other, quiet}),
+                               meeting({nan, -inf}, {quiet, p.defaultNaN}),
+                               meeting({-inf, nan}, {-inf, quiet})});
 }
 
 Row coshRow(const Precision& p) {
+  const auto [nan, quiet, other] = nansOf(p);
   return hyperbolicRow(p, exactComplexCosh,
                        overflowCases(p) + Cases{{{0.0, 0.0}, {1, 0.0}},
                                                 {{-0.0, 0.0}, {1, -0.0}},
                                                 {{0.0, 4}, {accurate, -0.0}},
                                                 {{-inf, 0.5}, {inf, -inf}},
                                                 {{-0.0, -inf}, {anyNaN, 0.0}},
-                                                {{0.0, anyNaN}, {anyNaN, -0.0}}});
+                                                {{0.0, anyNaN}, {anyNaN, -0.0}},
+                                                meeting({-inf, nan}, {inf, quiet}),
+                                                meeting({-0.0, nan}, {quiet, 0.0}),
+                                                meeting({nan, -0.0}, {quiet, -0.0})});
 }
 
 Row tanhRow(const Precision& p) {
+  const auto [nan, quiet, other] = nansOf(p);
   return hyperbolicRow(p, exactComplexTanh,
                        {{{-0.0, 0.0}, {-0.0, 0.0}},
                         {{1, -0.0}, {accurate, -0.0}},
@@ -207,7 +226,12 @@ Row tanhRow(const Precision& p) {
                         {{0.0, inf}, {anyNaN, anyNaN}},
                         {{600, anyNaN}, {anyNaN, anyNaN}},
                         {{anyNaN, -0.0}, {anyNaN, -0.0}},
-                        {{anyNaN, 1}, {anyNaN, anyNaN}}});
+                        {{anyNaN, 1}, {anyNaN, anyNaN}},
+                        // A NaN x gives both parts, but a NaN y the imaginary one.
+                        meeting({nan, other}, {quiet, other}),
+                        meeting({other, nan}, {other, quiet}),
+                        meeting({nan, -inf}, {quiet, quiet}),
+                        meeting({-0.0, nan}, {quiet, quiet})});
 }
 
 // ---- Inverse functions
@@ -219,7 +243,8 @@ Row inverseRow(Reference reference, const Cases& cases) {
                  axes() + Regions{{one, small}, {small, one}, nearUnitCircle()}, cases);
 }
 
-Row acosRow() {
+Row acosRow(const Precision& p) {
+  const auto [nan, quiet, other] = nansOf(p);
   return inverseRow(exactComplexAcos, {{{0.0, 0.0}, {pi / 2, -0.0}},
                                        {{1, 0.0}, {0.0, -0.0}},
                                        {{-0.5, -0.0}, {accurate, 0.0}},
@@ -236,10 +261,15 @@ Row acosRow() {
                                        {{1, anyNaN}, {anyNaN, anyNaN}},
                                        {{-inf, anyNaN}, {anyNaN, inf}},
                                        {{anyNaN, inf}, {anyNaN, -inf}},
-                                       {{anyNaN, 0.0}, {anyNaN, anyNaN}}});
+                                       {{anyNaN, 0.0}, {anyNaN, anyNaN}},
+                                       // -asinh y, whose sign a NaN takes too
+                                       meeting({-0.0, nan}, {pi / 2, other}),
+                                       meeting({nan, -inf}, {quiet, inf}),
+                                       meeting({-inf, nan}, {quiet, inf})});
 }
 
-Row acoshRow() {
+Row acoshRow(const Precision& p) {
+  const auto [nan, quiet, other] = nansOf(p);
   return inverseRow(exactComplexAcosh, {{{-0.0, -0.0}, {0.0, -pi / 2}},
                                         {{1, -0.0}, {0.0, -0.0}},
                                         {{-1, 0.0}, {0.0, pi}},
@@ -249,10 +279,13 @@ Row acoshRow() {
                                         {{-inf, -inf}, {inf, -3 * pi / 4}},
                                         {{0.0, anyNaN}, {anyNaN, anyNaN}},
                                         {{-inf, anyNaN}, {inf, anyNaN}},
-                                        {{anyNaN, -inf}, {inf, anyNaN}}});
+                                        {{anyNaN, -inf}, {inf, anyNaN}},
+                                        meeting({-inf, nan}, {inf, quiet}),
+                                        meeting({nan, -inf}, {inf, quiet})});
 }
 
-Row asinhRow() {
+Row asinhRow(const Precision& p) {
+  const auto [nan, quiet, other] = nansOf(p);
   return inverseRow(exactComplexAsinh, {{{-0.0, 0.0}, {-0.0, 0.0}},
                                         {{-0.0, 0.5}, {-0.0, accurate}},
                                         {{-0.0, -1}, {-0.0, -pi / 2}},
@@ -264,10 +297,14 @@ Row asinhRow() {
                                         {{0.0, anyNaN}, {anyNaN, anyNaN}},
                                         {{anyNaN, -0.0}, {anyNaN, -0.0}},
                                         {{anyNaN, -inf}, {inf, anyNaN}},
-                                        {{anyNaN, 1}, {anyNaN, anyNaN}}});
+                                        {{anyNaN, 1}, {anyNaN, anyNaN}},
+                                        meeting({-inf, nan}, {-inf, quiet}),
+                                        meeting({nan, -inf}, {inf, quiet}),
+                                        meeting({nan, -0.0}, {quiet, -0.0})});
 }
 
-Row atanhRow() {
+Row atanhRow(const Precision& p) {
+  const auto [nan, quiet, other] = nansOf(p);
   return inverseRow(exactComplexAtanh, {{{-0.0, 0.0}, {-0.0, 0.0}},
                                         {{1, 0.0}, {inf, 0.0}},
                                         {{-1, -0.0}, {-inf, -0.0}},
@@ -281,7 +318,9 @@ Row atanhRow() {
                                         {{2, anyNaN}, {anyNaN, anyNaN}},
                                         {{-inf, anyNaN}, {-0.0, anyNaN}},
                                         {{anyNaN, -inf}, {0.0, -pi / 2}},
-                                        {{anyNaN, 0.0}, {anyNaN, anyNaN}}});
+                                        {{anyNaN, 0.0}, {anyNaN, anyNaN}},
+                                        meeting({-0.0, nan}, {-0.0, quiet}),
+                                        meeting({-inf, nan}, {-0.0, quiet})});
 }
 
 }  // namespace
@@ -306,17 +345,17 @@ LUM_ROW(Cos_64fc) = quarterTurned(coshRow(doubles), false);
 LUM_ROW(Tan_32fc) = quarterTurned(tanhRow(floats));
 LUM_ROW(Tan_64fc) = quarterTurned(tanhRow(doubles));
 
-LUM_ROW(Asinh_32fc) = asinhRow();
-LUM_ROW(Asinh_64fc) = asinhRow();
-LUM_ROW(Acosh_32fc) = acoshRow();
-LUM_ROW(Acosh_64fc) = acoshRow();
-LUM_ROW(Atanh_32fc) = atanhRow();
-LUM_ROW(Atanh_64fc) = atanhRow();
-LUM_ROW(Asin_32fc) = quarterTurned(asinhRow());
-LUM_ROW(Asin_64fc) = quarterTurned(asinhRow());
-LUM_ROW(Acos_32fc) = acosRow();
-LUM_ROW(Acos_64fc) = acosRow();
-LUM_ROW(Atan_32fc) = quarterTurned(atanhRow());
-LUM_ROW(Atan_64fc) = quarterTurned(atanhRow());
+LUM_ROW(Asinh_32fc) = asinhRow(floats);
+LUM_ROW(Asinh_64fc) = asinhRow(doubles);
+LUM_ROW(Acosh_32fc) = acoshRow(floats);
+LUM_ROW(Acosh_64fc) = acoshRow(doubles);
+LUM_ROW(Atanh_32fc) = atanhRow(floats);
+LUM_ROW(Atanh_64fc) = atanhRow(doubles);
+LUM_ROW(Asin_32fc) = quarterTurned(asinhRow(floats));
+LUM_ROW(Asin_64fc) = quarterTurned(asinhRow(doubles));
+LUM_ROW(Acos_32fc) = acosRow(floats);
+LUM_ROW(Acos_64fc) = acosRow(doubles);
+LUM_ROW(Atan_32fc) = quarterTurned(atanhRow(floats));
+LUM_ROW(Atan_64fc) = quarterTurned(atanhRow(doubles));
 
 }  // namespace rig
