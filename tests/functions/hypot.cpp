@@ -108,8 +108,9 @@ LUM_ROW(Abs_32fc) = {
     .regions = absRegions(floats),
     .allowance = fastRange,
     .limits = fastLimits,
-    .cases = absCases(floats, HA | LA) +
-             Cases{{{floats.signallingNaN, bits(0x7fc00456)}, floats.quietNaN, lumOk, HA | LA},
+    .cases = absCases(floats, HA | LA) + nanMeetings(floats, 0) +
+             Cases{meeting({bits(0x7fc00001), bits(0xffc00002)}, bits(0x7fc00001)),
+                   {{floats.signallingNaN, bits(0x7fc00456)}, floats.quietNaN, lumOk, HA | LA},
                    {{inf, 0.0}, anyNaN, lumOk, Fast},
                    {{1e20, 0.0}, anyNaN, lumOk, Fast},
                    {{1e-20, 0.0}, inf, lumOk, Fast},
@@ -120,7 +121,7 @@ LUM_ROW(Abs_64fc) = {
     .reference = exactly(mpc_abs),
     .ordinary = uniform(-100, 100),
     .regions = absRegions(doubles),
-    .cases = absCases(doubles, allClasses) +
+    .cases = absCases(doubles, allClasses) + nanMeetings(doubles, 0) +
              Cases{{{1, doubles.signallingNaN}, doubles.quietNaN}, {{1e-300, 0.0}, 1e-300}}};
 
 }  // namespace rig
