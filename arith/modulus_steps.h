@@ -74,7 +74,10 @@ CoupledRoot<T> coupledRoot(T s, T estimate) {
 // sqrt(s) to 11 bits, while s is zero or a normal float.
 inline Float4 rootByEstimate(Float4 s) { return unless(s == 0.0f, rsqrtEstimate(s)) * s; }
 
-inline Float4 modulusByEstimate(Float4 x, Float4 y) { return rootByEstimate(x * x + y * y); }
+// x^2 + y^2 in this order, so that of two NaNs x's is the result, wherever the pair lies.
+inline Float4 modulusByEstimate(Float4 x, Float4 y) {
+  return rootByEstimate(addInOrder(x * x, y * y));
+}
 
 // By a series: with t near 1/sqrt(s) and e = s t^2 - 1, sqrt(s) = s t (1 + e)^(-1/2).
 

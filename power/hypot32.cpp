@@ -47,8 +47,8 @@ struct HypotRefined {
 struct HypotFast {
   static constexpr Guard guard{.underflow = Underflow::gradual};
 
-  // y^2 + x^2 in this order, so that of two NaNs y's is the result, wherever the pair lies.
-  static Float4 formula(Float4 x, Float4 y) { return rootByEstimate(addInOrder(y * y, x * x)); }
+  // From y^2 + x^2, so that of two NaNs y's is the result.
+  static Float4 formula(Float4 x, Float4 y) { return modulusByEstimate(y, x); }
 };
 
 }  // namespace

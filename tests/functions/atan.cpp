@@ -119,13 +119,20 @@ Row argRow(Row row) {
   return row;
 }
 
+// Of two NaNs, y's comes out, as from y + x, in the classes whose special elements go to the scalar
+// routine (the x87 unit's arc tangent chooses by payload).
+Row withNaNMeetings(Row row, const Precision& p, unsigned byRoutine) {
+  row.cases = row.cases + nanMeetings(p, 0, byRoutine);
+  return row;
+}
+
 }  // namespace
 
 LUM_ROW(Atan_32f) = atanRow(floats, {});
 LUM_ROW(Atan_64f) = atanRow(doubles, {{0x1.8p-1021, 0x1.8p-1021}});
-LUM_ROW(Atan2_32f) = atan2Row32();
-LUM_ROW(Atan2_64f) = atan2Row64();
-LUM_ROW(Arg_32fc) = argRow(atan2Row32());
-LUM_ROW(Arg_64fc) = argRow(atan2Row64());
+LUM_ROW(Atan2_32f) = withNaNMeetings(atan2Row32(), floats, HA | LA);
+LUM_ROW(Atan2_64f) = withNaNMeetings(atan2Row64(), doubles, Fast);
+LUM_ROW(Arg_32fc) = argRow(withNaNMeetings(atan2Row32(), floats, allClasses));
+LUM_ROW(Arg_64fc) = argRow(withNaNMeetings(atan2Row64(), doubles, HA | Fast));
 
 }  // namespace rig

@@ -75,8 +75,12 @@ LUM_ROW(Hypot_32f) = {
     .bounds = {.ha = 1.5},
     .allowance = fastRange,
     .limits = fastLimits,
-    .cases = hypotCases(floats, HA | LA) +
-             Cases{{{floats.signallingNaN, 1}, floats.positiveQuietNaN, lumOk, HA | LA},
+    .cases = hypotCases(floats, HA | LA) + nanMeetings(floats, 1, Fast) +
+             Cases{// HA and LA give y's NaN without its sign, so another payload tells it apart.
+                   meeting({floats.positiveQuietNaN, bits(0xff800456)}, bits(0x7fc00456), HA | LA),
+                   meeting({bits(0xff800456), floats.positiveQuietNaN}, floats.positiveQuietNaN,
+                           HA | LA),
+                   {{floats.signallingNaN, 1}, floats.positiveQuietNaN, lumOk, HA | LA},
                    {{anyNaN, floats.signallingNaN}, floats.positiveQuietNaN, lumOk, HA | LA},
                    {{anyNaN, floats.signallingNaN}, floats.quietNaN, lumOk, Fast},
                    {{0x1p-100, 0x1p-100}, 0x1.6a09e6p-100, lumOk, HA | LA},
@@ -91,7 +95,9 @@ LUM_ROW(Hypot_64f) = {
     .ordinary = uniform(-100, 100),
     .regions = hypotRegions(doubles, 0x1p-511, 0x1p512),
     .bounds = {.ha = 1.5},
-    .cases = hypotCases(doubles, allClasses) +
+    // Of two NaNs, Fast gives x's: its special elements go to the routine of complex Abs.
+    .cases = hypotCases(doubles, allClasses) + nanMeetings(doubles, 1, HA | LA) +
+             nanMeetings(doubles, 0, Fast) +
              Cases{{{doubles.signallingNaN, 1}, doubles.quietNaN},
                    {{anyNaN, doubles.signallingNaN}, doubles.quietNaN, lumOk, HA | LA},
                    {{doubles.signallingNaN, anyNaN}, doubles.quietNaN, lumOk, Fast},
@@ -108,8 +114,9 @@ LUM_ROW(Abs_32fc) = {
     .regions = absRegions(floats),
     .allowance = fastRange,
     .limits = fastLimits,
-    .cases = absCases(floats, HA | LA) +
-             Cases{{{floats.signallingNaN, bits(0x7fc00456)}, floats.quietNaN, lumOk, HA | LA},
+    .cases = absCases(floats, HA | LA) + nanMeetings(floats, 0) +
+             Cases{meeting({bits(0x7fc00001), bits(0xffc00002)}, bits(0x7fc00001)),
+                   {{floats.signallingNaN, bits(0x7fc00456)}, floats.quietNaN, lumOk, HA | LA},
                    {{inf, 0.0}, anyNaN, lumOk, Fast},
                    {{1e20, 0.0}, anyNaN, lumOk, Fast},
                    {{1e-20, 0.0}, inf, lumOk, Fast},
@@ -120,7 +127,7 @@ LUM_ROW(Abs_64fc) = {
     .reference = exactly(mpc_abs),
     .ordinary = uniform(-100, 100),
     .regions = absRegions(doubles),
-    .cases = absCases(doubles, allClasses) +
+    .cases = absCases(doubles, allClasses) + nanMeetings(doubles, 0) +
              Cases{{{1, doubles.signallingNaN}, doubles.quietNaN}, {{1e-300, 0.0}, 1e-300}}};
 
 }  // namespace rig

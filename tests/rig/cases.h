@@ -110,4 +110,12 @@ std::vector<T> operator+(std::vector<T> first, const std::vector<T>& second) {
   return first;
 }
 
+// Two NaNs, a positive quiet one and a negative signalling one, meeting in both orders: the one
+// from operand `winner` comes out, quieted.
+inline Cases nanMeetings(const Precision& p, int winner, unsigned classes = allClasses) {
+  const Value quieted[] = {p.positiveQuietNaN, p.quietNaN};
+  return {meeting({p.positiveQuietNaN, p.signallingNaN}, quieted[winner], classes),
+          meeting({p.signallingNaN, p.positiveQuietNaN}, quieted[1 - winner], classes)};
+}
+
 }  // namespace rig
