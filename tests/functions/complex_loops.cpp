@@ -52,22 +52,25 @@ Regions axes() {
 
 Row log10Row(const Precision& p) {
   constexpr double halfTurn = 0x1.5d47c4cb2fba1p0;  // pi log10 e
-  const Cases cases = {{{10, 0.0}, {1, 0.0}},
-                       {{1, -0.0}, {0.0, -0.0}},
-                       {{-1, 0.0}, {0.0, halfTurn}},
-                       {{-1, -0.0}, {0.0, -halfTurn}},
-                       {{0.0, -0.0}, {-inf, -0.0}},
-                       {{-0.0, 0.0}, {-inf, halfTurn}},
-                       {{bits(1), bits(1)}, {accurate, halfTurn / 4}},
-                       {{inf, -2}, {inf, -0.0}},
-                       {{-inf, 2}, {inf, halfTurn}},
-                       {{2, -inf}, {inf, -halfTurn / 2}},
-                       {{inf, inf}, {inf, halfTurn / 4}},
-                       {{-inf, inf}, {inf, 0x1.05f5d39863cb9p0}},
-                       {{anyNaN, -inf}, {inf, anyNaN}},
-                       {{-inf, anyNaN}, {inf, anyNaN}},
-                       {{2, anyNaN}, {anyNaN, anyNaN}},
-                       {{anyNaN, 0.0}, {anyNaN, anyNaN}}};
+  const Cases cases = {
+      {{10, 0.0}, {1, 0.0}},
+      {{1, -0.0}, {0.0, -0.0}},
+      {{-1, 0.0}, {0.0, halfTurn}},
+      {{-1, -0.0}, {0.0, -halfTurn}},
+      {{0.0, -0.0}, {-inf, -0.0}},
+      {{-0.0, 0.0}, {-inf, halfTurn}},
+      {{bits(1), bits(1)}, {accurate, halfTurn / 4}},
+      {{inf, -2}, {inf, -0.0}},
+      {{-inf, 2}, {inf, halfTurn}},
+      {{2, -inf}, {inf, -halfTurn / 2}},
+      {{inf, inf}, {inf, halfTurn / 4}},
+      {{-inf, inf}, {inf, 0x1.05f5d39863cb9p0}},
+      {{anyNaN, -inf}, {inf, anyNaN}},
+      {{-inf, anyNaN}, {inf, anyNaN}},
+      {{2, anyNaN}, {anyNaN, anyNaN}},
+      {{anyNaN, 0.0}, {anyNaN, anyNaN}},
+      // Unlike Ln, x's NaN in both parts.
+      meeting({p.positiveQuietNaN, p.signallingNaN}, {p.positiveQuietNaN, p.positiveQuietNaN})};
   // So near the unit circle that the rounding errors of the squares cancel one another.
   const Cases cancelling = {{{0x1.fffffff7a5029p-1, 0x1.71fe6501c00e7p-15}, {accurate, accurate}}};
   return loopRow(exactComplexLog10, uniform(-100, 100), axes() + Regions{nearUnitCircle()},
