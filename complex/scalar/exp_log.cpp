@@ -66,8 +66,13 @@ inline Complex<Extended> logarithm(Complex<double> z, double realNaN) {
   return {hasInfinitePart(z) ? extInfinity : logOfModulus(z), angle};
 }
 
-template <class T>
-Complex<T> product(Complex<T> a, Complex<T> b) {
+// b ln a. In doubles two NaNs may meet in an operation, so each keeps its operands' order.
+Complex<double> product(Complex<double> a, Complex<double> b) {
+  return {multiplyInOrder(a.re, b.re) - multiplyInOrder(a.im, b.im),
+          addInOrder(multiplyInOrder(a.re, b.im), multiplyInOrder(a.im, b.re))};
+}
+
+Complex<Extended> product(Complex<Extended> a, Complex<Extended> b) {
   return {a.re * b.re - a.im * b.im, a.re * b.im + a.im * b.re};
 }
 

@@ -95,18 +95,25 @@ Region largeExponents() {
 }
 
 Row powRow(const Precision& p) {
-  const Cases cases = {{{2, 0.0, 10, 0.0}, {1024, 0.0}},
-                       {{3, 4, 0.0, 0.0}, {1, 0.0}},
-                       {{-4, -0.0, 0.5, 0.0}, {accurate, -2}},
-                       {{0.0, 0.0, 1, 0.0}, {0.0, 0.0}},
-                       {{0.0, 0.0, 0.0, 0.0}, {anyNaN, anyNaN}},
-                       {{1, 0.0, inf, 0.0}, {anyNaN, anyNaN}},
-                       {{inf, 1, 1, 1}, {inf, anyNaN}},
-                       {{anyNaN, 1, 0.0, 0.0}, {anyNaN, anyNaN}},
-                       {{10, 1, 400, 1}, {-inf, -inf}, lumWarnOverflow},
-                       {{10, 1, 400, 0.0}, {-inf, inf}},
-                       {{10, 0.0, 400, 1}, {-inf, inf}},
-                       {{10, 1, -400, 1}, {0.0, 0.0}}};
+  const Cases cases = {
+      {{2, 0.0, 10, 0.0}, {1024, 0.0}},
+      {{3, 4, 0.0, 0.0}, {1, 0.0}},
+      {{-4, -0.0, 0.5, 0.0}, {accurate, -2}},
+      {{0.0, 0.0, 1, 0.0}, {0.0, 0.0}},
+      {{0.0, 0.0, 0.0, 0.0}, {anyNaN, anyNaN}},
+      {{1, 0.0, inf, 0.0}, {anyNaN, anyNaN}},
+      {{inf, 1, 1, 1}, {inf, anyNaN}},
+      {{anyNaN, 1, 0.0, 0.0}, {anyNaN, anyNaN}},
+      {{10, 1, 400, 1}, {-inf, -inf}, lumWarnOverflow},
+      {{10, 1, 400, 0.0}, {-inf, inf}},
+      {{10, 0.0, 400, 1}, {-inf, inf}},
+      {{10, 1, -400, 1}, {0.0, 0.0}},
+      // b ln a = (b.re Lr - b.im Li, b.re Li + b.im Lr) gives the first NaN in that order, with
+      // ln a = (y x, x x) where both parts of a are NaNs.
+      meeting({2, p.positiveQuietNaN, p.quietNaN, 1}, {p.quietNaN, p.quietNaN}),
+      meeting({p.positiveQuietNaN, p.quietNaN, 1, 0.0}, {p.quietNaN, p.positiveQuietNaN}),
+      meeting({p.defaultNaN, p.positiveQuietNaN, p.signallingNaN, p.defaultNaN},
+              {p.quietNaN, p.quietNaN})};
   // A logarithm rounded to double would cost the first two hundreds of ulps, and |a|^2 rounded to
   // extended precision would cost the third 11.
   const Cases large = {
