@@ -59,14 +59,20 @@ Extended closeLogOfModulus(Complex<double> z) {
                                        : extLogRoundedOnce({norm.value, norm.plusErrors(0)}));
 }
 
-inline Complex<Extended> logarithm(Complex<double> z) {
-  if (hasNaN(z)) return {hasInfinitePart(z) ? infinity<double> : nanOf(z), nanOf(z)};
+// Where a part is a NaN and neither is infinite, the real part is `realNaN`.
+inline Complex<Extended> logarithm(Complex<double> z, double realNaN) {
+  if (hasNaN(z)) return {hasInfinitePart(z) ? infinity<double> : realNaN, nanOf(z)};
   const Extended angle = extAtan2(z.im, z.re);
   return {hasInfinitePart(z) ? extInfinity : logOfModulus(z), angle};
 }
 
-template <class T>
-Complex<T> product(Complex<T> a, Complex<T> b) {
+// b ln a. In doubles two NaNs may meet in an operation, so each keeps its operands' order.
+Complex<double> product(Complex<double> a, Complex<double> b) {
+  return {multiplyInOrder(a.re, b.re) - multiplyInOrder(a.im, b.im),
+          addInOrder(multiplyInOrder(a.re, b.im), multiplyInOrder(a.im, b.re))};
+}
+
+Complex<Extended> product(Complex<Extended> a, Complex<Extended> b) {
   return {a.re * b.re - a.im * b.im, a.re * b.im + a.im * b.re};
 }
 
@@ -84,14 +90,16 @@ Complex<double> scalarCexp(Complex<double> z) {
   return {0.0, isNaN(y) ? 0.0 : copySign(0.0, y)};
 }
 
+// Of two NaN parts, the real part is y's, as y x gives it, and the imaginary part x's.
 Complex<double> scalarClog(Complex<double> z) {
-  const auto [re, im] = logarithm(z);
+  const auto [re, im] = logarithm(z, firstNaN(z.im, z.re));
   return rounded(re, im);
 }
 
+// Of two NaN parts, both parts are x's, as x y gives it.
 Complex<double> scalarClog10(Complex<double> z) {
   constexpr Extended log10OfE = 0x1.bcb7b1526e50e32ap-2L;
-  const auto [re, im] = logarithm(z);
+  const auto [re, im] = logarithm(z, nanOf(z));
   Complex<double> result = rounded(re * log10OfE, im * log10OfE);
   // At +0 the pole raises its SSE flag. At -0 the extended logarithm gives the infinity.
   if (isOrigin(z) && !isNegative(z.re)) result.re = -1 / z.re;

@@ -185,6 +185,14 @@ inline Double2 multiplyInOrder(Double2 a, Double2 b) {
   asm("mulpd %1, %0" : "+x"(a.native) : "xm"(b.native));
   return a;
 }
+inline double addInOrder(double a, double b) {
+  asm("addsd %1, %0" : "+x"(a) : "xm"(b));
+  return a;
+}
+inline double multiplyInOrder(double a, double b) {
+  asm("mulsd %1, %0" : "+x"(a) : "xm"(b));
+  return a;
+}
 
 // The lanes where a < b fails, which includes those with a NaN.
 inline Mask4 notBelow(Float4 a, Float4 b) { return {_mm_cmpnlt_ps(a.native, b.native)}; }

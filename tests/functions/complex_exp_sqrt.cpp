@@ -11,28 +11,31 @@ Row expRow(const Precision& p, double normalBound, double angleBound, unsigned u
            const Cases& own) {
   const Draw moderate = uniform(-80, 80);
   const Draw tiny = eitherSign(binades(p.smallestSubnormal, 1));
-  const Cases common = {{{0.0, 0.0}, {1, 0.0}},
-                        {{0.0, -0.0}, {1, -0.0}},
-                        {{3, -0.0}, {accurate, -0.0}},
-                        {{-0.0, bits(1)}, {1, bits(1)}},
-                        {{-800, 2}, {-0.0, 0.0}},
-                        {{800, -1}, {inf, -inf}, lumWarnOverflow},
-                        {{3000, bits(1)}, {inf, inf}, lumWarnOverflow},
-                        {{800, 1e30}, {accurate, accurate}, lumWarnOverflow},
-                        {{800, 1}, {inf, inf}, lumWarnOverflow, allClasses, roundingTowardZero},
-                        {{800, -0.0}, {inf, -0.0}},
-                        {{inf, 2}, {-inf, inf}},
-                        {{-inf, 2}, {-0.0, 0.0}},
-                        {{inf, inf}, {inf, anyNaN}},
-                        {{inf, anyNaN}, {inf, anyNaN}},
-                        {{-inf, -inf}, {0.0, -0.0}},
-                        {{-inf, anyNaN}, {0.0, 0.0}},
-                        {{1, inf}, {anyNaN, anyNaN}},
-                        {{1, anyNaN}, {anyNaN, anyNaN}},
-                        {{anyNaN, 1}, {anyNaN, anyNaN}},
-                        {{anyNaN, -0.0}, {anyNaN, -0.0}},
-                        // The reductions need rounding to nearest.
-                        {{1e-30, 1e-30}, {1, 1e-30}, lumOk, allClasses, roundingUp}};
+  const Cases common = {
+      {{0.0, 0.0}, {1, 0.0}},
+      {{0.0, -0.0}, {1, -0.0}},
+      {{3, -0.0}, {accurate, -0.0}},
+      {{-0.0, bits(1)}, {1, bits(1)}},
+      {{-800, 2}, {-0.0, 0.0}},
+      {{800, -1}, {inf, -inf}, lumWarnOverflow},
+      {{3000, bits(1)}, {inf, inf}, lumWarnOverflow},
+      {{800, 1e30}, {accurate, accurate}, lumWarnOverflow},
+      {{800, 1}, {inf, inf}, lumWarnOverflow, allClasses, roundingTowardZero},
+      {{800, -0.0}, {inf, -0.0}},
+      {{inf, 2}, {-inf, inf}},
+      {{-inf, 2}, {-0.0, 0.0}},
+      {{inf, inf}, {inf, anyNaN}},
+      {{inf, anyNaN}, {inf, anyNaN}},
+      {{-inf, -inf}, {0.0, -0.0}},
+      {{-inf, anyNaN}, {0.0, 0.0}},
+      {{1, inf}, {anyNaN, anyNaN}},
+      {{1, anyNaN}, {anyNaN, anyNaN}},
+      {{anyNaN, 1}, {anyNaN, anyNaN}},
+      {{anyNaN, -0.0}, {anyNaN, -0.0}},
+      // x x, and y (x x).
+      meeting({p.positiveQuietNaN, p.signallingNaN}, {p.positiveQuietNaN, p.quietNaN}),
+      // The reductions need rounding to nearest.
+      {{1e-30, 1e-30}, {1, 1e-30}, lumOk, allClasses, roundingUp}};
   return {.reference = exactComplexExp,
           .ordinary = uniform(-10, 10),
           .regions = {{uniform(-normalBound, normalBound), uniform(-512, 512)},
@@ -95,7 +98,10 @@ Row sqrtRow64() {
       {{inf, doubles.signallingNaN}, {inf, doubles.signallingNaN}},
       {{-inf, doubles.signallingNaN}, {doubles.signallingNaN, inf}},
       {{1, doubles.signallingNaN}, {doubles.quietNaN, doubles.quietNaN}},
-      {{doubles.positiveSignallingNaN, -1}, {doubles.positiveQuietNaN, doubles.quietNaN}}};
+      {{doubles.positiveSignallingNaN, -1}, {doubles.positiveQuietNaN, doubles.quietNaN}},
+      // x's NaN with y's sign.
+      meeting({doubles.positiveQuietNaN, doubles.signallingNaN},
+              {doubles.positiveQuietNaN, doubles.quietNaN})};
   Row row = sqrtRow({subnormalRoots,
                      {eitherSign(binades(0x1p-8, 0x1p40)), subnormalRoots},
                      eitherSign(binades(0x1p-300, 0x1p300)),
@@ -142,7 +148,10 @@ LUM_ROW(Sqrt_32fc) =
              {{1, 0x1p-40}, {accurate, accurate}},
              // The callout widens subnormal parts exactly.
              {{bits(1), 0.0}, {accurate, 0.0}, lumOk, allClasses, denormalsAreZero},
-             {{-1, bits(4)}, {bits(2), 1}, lumOk, allClasses, denormalsAreZero}});
+             {{-1, bits(4)}, {bits(2), 1}, lumOk, allClasses, denormalsAreZero},
+             // x y in both parts.
+             meeting({floats.positiveQuietNaN, floats.signallingNaN},
+                     {floats.positiveQuietNaN, floats.positiveQuietNaN})});
 
 LUM_ROW(Sqrt_64fc) = sqrtRow64();
 

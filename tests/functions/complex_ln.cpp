@@ -19,22 +19,27 @@ Region byNormAndSlope(Draw norm, Draw slope) {
 
 // The formulas take parts from `smallest` up to `beyond`, and treat |z|^2 within `width` of 1
 // apart.
-Row lnRow(double smallest, double beyond, double width, Draw anchorBounds, const Cases& own) {
-  const Cases common = {{{1, 0.0}, {0.0, 0.0}},
-                        {{1, -0.0}, {0.0, -0.0}},
-                        {{-1, 0.0}, {0.0, pi}},
-                        {{-2, -0.0}, {accurate, -pi}},
-                        {{-0.0, 1}, {0.0, pi / 2}},
-                        {{0.0, -0.0}, {-inf, -0.0}},
-                        {{-0.0, 0.0}, {-inf, pi}},
-                        {{bits(1), bits(1)}, {accurate, pi / 4}},
-                        {{beyond, -beyond}, {accurate, -pi / 4}},
-                        {{inf, -2}, {inf, -0.0}},
-                        {{2, -inf}, {inf, -pi / 2}},
-                        {{-inf, inf}, {inf, 3 * pi / 4}},
-                        {{anyNaN, -inf}, {inf, anyNaN}},
-                        {{2, anyNaN}, {anyNaN, anyNaN}},
-                        {{anyNaN, 2}, {anyNaN, anyNaN}}};
+Row lnRow(const Precision& p, double smallest, double beyond, double width, Draw anchorBounds,
+          const Cases& own) {
+  const Cases common = {
+      {{1, 0.0}, {0.0, 0.0}},
+      {{1, -0.0}, {0.0, -0.0}},
+      {{-1, 0.0}, {0.0, pi}},
+      {{-2, -0.0}, {accurate, -pi}},
+      {{-0.0, 1}, {0.0, pi / 2}},
+      {{0.0, -0.0}, {-inf, -0.0}},
+      {{-0.0, 0.0}, {-inf, pi}},
+      {{bits(1), bits(1)}, {accurate, pi / 4}},
+      {{beyond, -beyond}, {accurate, -pi / 4}},
+      {{inf, -2}, {inf, -0.0}},
+      {{2, -inf}, {inf, -pi / 2}},
+      {{-inf, inf}, {inf, 3 * pi / 4}},
+      {{anyNaN, -inf}, {inf, anyNaN}},
+      {{2, anyNaN}, {anyNaN, anyNaN}},
+      {{anyNaN, 2}, {anyNaN, anyNaN}},
+      // The real part is y x, and the imaginary part x x.
+      meeting({p.positiveQuietNaN, p.signallingNaN}, {p.quietNaN, p.positiveQuietNaN}),
+      meeting({p.quietNaN, p.positiveQuietNaN}, {p.positiveQuietNaN, p.quietNaN})};
   const Draw anySlope = binades(0x1p-8, 0x1p8);
   const Draw ends = eitherSign(oneOf({around(smallest), around(beyond), constant(1)}));
   return {.reference = exactComplexLn,
@@ -48,7 +53,7 @@ Row lnRow(double smallest, double beyond, double width, Draw anchorBounds, const
 
 Row lnRow32() {
   return lnRow(
-      0x1p-125, 0x1p123, 0.03, aroundOneOf({0.375, 0.72, 1, 1.75, 2.6875}),
+      floats, 0x1p-125, 0x1p123, 0.03, aroundOneOf({0.375, 0.72, 1, 1.75, 2.6875}),
       {{{1, 0x1p-20}, {0x1p-41, 0x1p-20}, lumOk, LA},
        {{-1, 1e-30}, {0.0, pi}},
        {{1, 1}, {0x1.62e43p-2, accurate}, lumOk, Fast},
@@ -59,16 +64,17 @@ Row lnRow32() {
 }
 
 Row lnRow64() {
-  Row row = lnRow(0x1p-500, 0x1p500, 0.0625, aroundOneOf({0.4375, 0.6875, 1, 1.1875, 2.4375}),
-                  {{{-1, 0x1p-400}, {0x1p-801, pi}},
-                   {{-1, -0x1p-400}, {0x1p-801, -pi}},
-                   {{1, 0x1p-30}, {0x1p-61, accurate}},
-                   {{1, 0x1p-30}, {0x1p-61, 0x1p-30}, lumOk, HA},
-                   {{0.6, 0.8}, {accurate, accurate}},
-                   {{largest64, largest64}, {accurate, pi / 4}},
-                   // The formulas round to nearest whatever the caller does.
-                   {{1, 0.3}, {accurate, accurate}, lumOk, allClasses, roundingUp},
-                   {{1, 0x1p-30}, {0x1p-61, accurate}, lumOk, allClasses, roundingDown}});
+  Row row =
+      lnRow(doubles, 0x1p-500, 0x1p500, 0.0625, aroundOneOf({0.4375, 0.6875, 1, 1.1875, 2.4375}),
+            {{{-1, 0x1p-400}, {0x1p-801, pi}},
+             {{-1, -0x1p-400}, {0x1p-801, -pi}},
+             {{1, 0x1p-30}, {0x1p-61, accurate}},
+             {{1, 0x1p-30}, {0x1p-61, 0x1p-30}, lumOk, HA},
+             {{0.6, 0.8}, {accurate, accurate}},
+             {{largest64, largest64}, {accurate, pi / 4}},
+             // The formulas round to nearest whatever the caller does.
+             {{1, 0.3}, {accurate, accurate}, lumOk, allClasses, roundingUp},
+             {{1, 0x1p-30}, {0x1p-61, accurate}, lumOk, allClasses, roundingDown}});
   row.allowance = [](Accuracy accuracy, const Point& z, const Exact& exact, int part) -> double {
     const long double re = std::fabs(exact[0]);
     // Beside a smaller part than this, nothing cancels.

@@ -60,22 +60,25 @@ Regions axes() {
 
 Row log10Row(const Precision& p) {
   constexpr double halfTurn = 0x1.5d47c4cb2fba1p0;  // pi log10 e
-  const Cases cases = {{{10, 0.0}, {1, 0.0}},
-                       {{1, -0.0}, {0.0, -0.0}},
-                       {{-1, 0.0}, {0.0, halfTurn}},
-                       {{-1, -0.0}, {0.0, -halfTurn}},
-                       {{0.0, -0.0}, {-inf, -0.0}},
-                       {{-0.0, 0.0}, {-inf, halfTurn}},
-                       {{bits(1), bits(1)}, {accurate, halfTurn / 4}},
-                       {{inf, -2}, {inf, -0.0}},
-                       {{-inf, 2}, {inf, halfTurn}},
-                       {{2, -inf}, {inf, -halfTurn / 2}},
-                       {{inf, inf}, {inf, halfTurn / 4}},
-                       {{-inf, inf}, {inf, 0x1.05f5d39863cb9p0}},
-                       {{anyNaN, -inf}, {inf, anyNaN}},
-                       {{-inf, anyNaN}, {inf, anyNaN}},
-                       {{2, anyNaN}, {anyNaN, anyNaN}},
-                       {{anyNaN, 0.0}, {anyNaN, anyNaN}}};
+  const Cases cases = {
+      {{10, 0.0}, {1, 0.0}},
+      {{1, -0.0}, {0.0, -0.0}},
+      {{-1, 0.0}, {0.0, halfTurn}},
+      {{-1, -0.0}, {0.0, -halfTurn}},
+      {{0.0, -0.0}, {-inf, -0.0}},
+      {{-0.0, 0.0}, {-inf, halfTurn}},
+      {{bits(1), bits(1)}, {accurate, halfTurn / 4}},
+      {{inf, -2}, {inf, -0.0}},
+      {{-inf, 2}, {inf, halfTurn}},
+      {{2, -inf}, {inf, -halfTurn / 2}},
+      {{inf, inf}, {inf, halfTurn / 4}},
+      {{-inf, inf}, {inf, 0x1.05f5d39863cb9p0}},
+      {{anyNaN, -inf}, {inf, anyNaN}},
+      {{-inf, anyNaN}, {inf, anyNaN}},
+      {{2, anyNaN}, {anyNaN, anyNaN}},
+      {{anyNaN, 0.0}, {anyNaN, anyNaN}},
+      // Unlike Ln, x's NaN in both parts.
+      meeting({p.positiveQuietNaN, p.signallingNaN}, {p.positiveQuietNaN, p.positiveQuietNaN})};
   // So near the unit circle that the rounding errors of the squares cancel one another.
   const Cases cancelling = {{{0x1.fffffff7a5029p-1, 0x1.71fe6501c00e7p-15}, {accurate, accurate}}};
   return loopRow(exactComplexLog10, uniform(-100, 100), axes() + Regions{nearUnitCircle()},
@@ -100,18 +103,25 @@ Region largeExponents() {
 }
 
 Row powRow(const Precision& p) {
-  const Cases cases = {{{2, 0.0, 10, 0.0}, {1024, 0.0}},
-                       {{3, 4, 0.0, 0.0}, {1, 0.0}},
-                       {{-4, -0.0, 0.5, 0.0}, {accurate, -2}},
-                       {{0.0, 0.0, 1, 0.0}, {0.0, 0.0}},
-                       {{0.0, 0.0, 0.0, 0.0}, {anyNaN, anyNaN}},
-                       {{1, 0.0, inf, 0.0}, {anyNaN, anyNaN}},
-                       {{inf, 1, 1, 1}, {inf, anyNaN}},
-                       {{anyNaN, 1, 0.0, 0.0}, {anyNaN, anyNaN}},
-                       {{10, 1, 400, 1}, {-inf, -inf}, lumWarnOverflow},
-                       {{10, 1, 400, 0.0}, {-inf, inf}},
-                       {{10, 0.0, 400, 1}, {-inf, inf}},
-                       {{10, 1, -400, 1}, {0.0, 0.0}}};
+  const Cases cases = {
+      {{2, 0.0, 10, 0.0}, {1024, 0.0}},
+      {{3, 4, 0.0, 0.0}, {1, 0.0}},
+      {{-4, -0.0, 0.5, 0.0}, {accurate, -2}},
+      {{0.0, 0.0, 1, 0.0}, {0.0, 0.0}},
+      {{0.0, 0.0, 0.0, 0.0}, {anyNaN, anyNaN}},
+      {{1, 0.0, inf, 0.0}, {anyNaN, anyNaN}},
+      {{inf, 1, 1, 1}, {inf, anyNaN}},
+      {{anyNaN, 1, 0.0, 0.0}, {anyNaN, anyNaN}},
+      {{10, 1, 400, 1}, {-inf, -inf}, lumWarnOverflow},
+      {{10, 1, 400, 0.0}, {-inf, inf}},
+      {{10, 0.0, 400, 1}, {-inf, inf}},
+      {{10, 1, -400, 1}, {0.0, 0.0}},
+      // b ln a = (b.re Lr - b.im Li, b.re Li + b.im Lr) gives the first NaN in that order, with
+      // ln a = (y x, x x) where both parts of a are NaNs.
+      meeting({2, p.positiveQuietNaN, p.quietNaN, 1}, {p.quietNaN, p.quietNaN}),
+      meeting({p.positiveQuietNaN, p.quietNaN, 1, 0.0}, {p.quietNaN, p.positiveQuietNaN}),
+      meeting({p.defaultNaN, p.positiveQuietNaN, p.signallingNaN, p.defaultNaN},
+              {p.quietNaN, p.quietNaN})};
   // A logarithm rounded to double would cost the first two hundreds of ulps, and |a|^2 rounded to
   // extended precision would cost the third 11.
   const Cases large = {
