@@ -17,7 +17,8 @@ Float4 refinedReciprocal(Float4 b) {
 
 // On the x87 unit, which takes subnormals at their value whatever the caller's SSE modes.
 Outcome<float> divSpecial(float a, float b) {
-  return {static_cast<float>(a / onX87(b)), isZero(b) && !isNaN(a) ? lumWarnSingularity : lumOk};
+  return {static_cast<float>(divideOnX87(a, b)),
+          isZero(b) && !isNaN(a) ? lumWarnSingularity : lumOk};
 }
 
 struct ByEstimate {

@@ -10,7 +10,8 @@ namespace {
 // The extended range holds the fourth power of every double.
 Outcome<double> divLane64(double a, double b) {
   const Extended divisor = b;
-  const Extended q = isZero(b) || !isFinite(b) ? a / divisor : reciprocalByFourthPower(divisor) * a;
+  const Extended q =
+      isZero(b) || !isFinite(b) ? divideOnX87(a, divisor) : reciprocalByFourthPower(divisor) * a;
   return {static_cast<double>(q), isZero(b) ? lumWarnSingularity : lumOk};
 }
 

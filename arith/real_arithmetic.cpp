@@ -1,5 +1,6 @@
 // Sum, difference, product and square of real arrays: one IEEE operation for each element, in the
-// caller's rounding and underflow modes.
+// caller's rounding and underflow modes. Where both operands are NaNs the first one's comes out, so
+// sums and products keep their operands in order.
 #include "frame/loop_kernel.h"
 
 namespace lumvm {
@@ -8,7 +9,7 @@ namespace {
 template <class V>
 struct Add {
   static constexpr Guard guard{Sse::masked};
-  static V formula(V a, V b) { return a + b; }
+  static V formula(V a, V b) { return addInOrder(a, b); }
 };
 
 template <class V>
@@ -20,7 +21,7 @@ struct Sub {
 template <class V>
 struct Mul {
   static constexpr Guard guard{Sse::masked};
-  static V formula(V a, V b) { return a * b; }
+  static V formula(V a, V b) { return multiplyInOrder(a, b); }
 };
 
 template <class V>

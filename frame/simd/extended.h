@@ -23,6 +23,10 @@ inline Extended onX87(Extended x) {
   return x;
 }
 
+// a / b with both on the stack, so that of two NaNs the one with the larger payload comes out: a
+// signalling NaN that the unit read from memory would lose to a quiet one on the stack.
+inline Extended divideOnX87(Extended a, Extended b) { return onX87(a) / onX87(b); }
+
 inline Extended abs(Extended x) { return __builtin_fabsl(x); }
 inline Extended sqrt(Extended x) { return __builtin_sqrtl(x); }
 

@@ -168,21 +168,22 @@ inline Double2 min(Double2 a, Double2 b) { return _mm_min_pd(a.native, b.native)
 inline Double2 max(Double2 a, Double2 b) { return _mm_max_pd(a.native, b.native); }
 
 // a + b and a * b as written, which give a's NaN where both are NaNs. The compiler commutes the
-// plain operators, so write these where that NaN is promised.
+// plain operators, so write these where that NaN is promised. Both operands are in registers: an
+// SSE operand in memory must be aligned, and GCC would take an unaligned load for one.
 inline Float4 addInOrder(Float4 a, Float4 b) {
-  asm("addps %1, %0" : "+x"(a.native) : "xm"(b.native));
+  asm("addps %1, %0" : "+x"(a.native) : "x"(b.native));
   return a;
 }
 inline Double2 addInOrder(Double2 a, Double2 b) {
-  asm("addpd %1, %0" : "+x"(a.native) : "xm"(b.native));
+  asm("addpd %1, %0" : "+x"(a.native) : "x"(b.native));
   return a;
 }
 inline Float4 multiplyInOrder(Float4 a, Float4 b) {
-  asm("mulps %1, %0" : "+x"(a.native) : "xm"(b.native));
+  asm("mulps %1, %0" : "+x"(a.native) : "x"(b.native));
   return a;
 }
 inline Double2 multiplyInOrder(Double2 a, Double2 b) {
-  asm("mulpd %1, %0" : "+x"(a.native) : "xm"(b.native));
+  asm("mulpd %1, %0" : "+x"(a.native) : "x"(b.native));
   return a;
 }
 inline double addInOrder(double a, double b) {

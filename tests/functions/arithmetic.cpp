@@ -12,27 +12,32 @@ Row arithmeticRow(Reference reference, const Cases& cases) {
           .cases = cases};
 }
 
+// Where two NaNs meet, the first one's comes out, made quiet.
+Row binaryRow(Reference reference, const Precision& p, const Cases& cases) {
+  return arithmeticRow(
+      reference, cases + Cases{meeting({p.positiveQuietNaN, p.signallingNaN}, p.positiveQuietNaN),
+                               meeting({p.signallingNaN, p.positiveQuietNaN}, p.quietNaN)});
+}
+
 Row addRow(const Precision& p) {
-  return arithmeticRow(exactly(mpfr_add),
-                       {{{p.largest, p.largest}, inf},
-                        {{inf, -inf}, anyNaN},
-                        {{-0.0, -0.0}, -0.0},
-                        {{1, -1}, -0.0, lumOk, HA, roundingDown},
-                        meeting({p.positiveQuietNaN, p.signallingNaN}, p.positiveQuietNaN),
-                        meeting({p.signallingNaN, p.positiveQuietNaN}, p.quietNaN)});
+  return binaryRow(exactly(mpfr_add), p,
+                   {{{p.largest, p.largest}, inf},
+                    {{inf, -inf}, anyNaN},
+                    {{-0.0, -0.0}, -0.0},
+                    {{1, -1}, -0.0, lumOk, HA, roundingDown}});
 }
 
 Row subRow(const Precision& p) {
-  return arithmeticRow(exactly(mpfr_sub),
-                       {{{-p.largest, p.largest}, -inf}, {{inf, inf}, anyNaN}, {{1, 1}, 0.0}});
+  return binaryRow(exactly(mpfr_sub), p,
+                   {{{-p.largest, p.largest}, -inf}, {{inf, inf}, anyNaN}, {{1, 1}, 0.0}});
 }
 
 Row mulRow(const Precision& p) {
-  return arithmeticRow(exactly(mpfr_mul),
-                       {{{p.largest, -2}, -inf},
-                        {{0.0, inf}, anyNaN},
-                        {{p.largest, 2}, p.largest, lumOk, HA, roundingTowardZero},
-                        {{p.smallestNormal, 0.3}, 0.0, lumOk, HA, flushToZero}});
+  return binaryRow(exactly(mpfr_mul), p,
+                   {{{p.largest, -2}, -inf},
+                    {{0.0, inf}, anyNaN},
+                    {{p.largest, 2}, p.largest, lumOk, HA, roundingTowardZero},
+                    {{p.smallestNormal, 0.3}, 0.0, lumOk, HA, flushToZero}});
 }
 
 Row sqrRow(const Precision& p) {

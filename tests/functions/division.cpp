@@ -11,7 +11,16 @@ int reciprocal(mpfr_ptr y, mpfr_srcptr x, mpfr_rnd_t rounding) {
 // Divisors at both ends of the range in which a kernel does without a division.
 Draw nearEnds(double low, double high) { return eitherSign(aroundOneOf({low, high})); }
 
-Row divRow(Draw divisors, unsigned underCallersMasks, const Cases& own) {
+// Of two NaNs, a division in SSE registers gives the first, and one on the x87 stack the one with
+// the larger payload. (A signalling NaN that the x87 unit reads from memory loses to the other.)
+Cases nanMeetings(const Precision& p) {
+  const Value smallPayload = bits(p.single ? 0x7fc00001 : 0x7ff8000000000001);
+  return {meeting({p.signallingNaN, smallPayload}, p.quietNaN),
+          meeting({smallPayload, p.signallingNaN}, smallPayload, HA),
+          meeting({smallPayload, p.signallingNaN}, p.quietNaN, LA | Fast)};
+}
+
+Row divRow(const Precision& p, Draw divisors, unsigned underCallersMasks, const Cases& own) {
   const Cases common = {{{1, 0.0}, inf, lumWarnSingularity},
                         {{1, -0.0}, -inf, lumWarnSingularity},
                         {{-3, 0.0}, -inf, lumWarnSingularity},
@@ -30,7 +39,7 @@ Row divRow(Draw divisors, unsigned underCallersMasks, const Cases& own) {
           .regions = {{anyFinite(), divisors}, divisors},
           .bounds = correctlyRounded,
           .underCallersMasks = underCallersMasks,
-          .cases = common + own};
+          .cases = common + nanMeetings(p) + own};
 }
 
 Row invRow(const Regions& regions, const Cases& own) {
@@ -48,7 +57,7 @@ Row invRow(const Regions& regions, const Cases& own) {
 
 }  // namespace
 
-LUM_ROW(Div_32f) = divRow(nearEnds(0x1p-126, 0x1p126), 0,
+LUM_ROW(Div_32f) = divRow(floats, nearEnds(0x1p-126, 0x1p126), 0,
                           {{{0.0, 0.0}, floats.defaultNaN, lumWarnSingularity},
                            {{inf, -0.0}, -inf, lumWarnSingularity},
                            {{anyNaN, 0.0}, anyNaN},
@@ -56,7 +65,7 @@ LUM_ROW(Div_32f) = divRow(nearEnds(0x1p-126, 0x1p126), 0,
                            {{0x1p126, 0x1p126}, 1},
                            {{0x1.ffdp125, -0x1.ffdp125}, -1}});
 
-LUM_ROW(Div_64f) = divRow(nearEnds(0x1p-37, 0x1p32), LA | Fast,
+LUM_ROW(Div_64f) = divRow(doubles, nearEnds(0x1p-37, 0x1p32), LA | Fast,
                           {{{0.0, 0.0}, doubles.defaultNaN, lumWarnSingularity},
                            {{inf, -0.0}, -inf, lumOk, HA},
                            {{inf, -0.0}, -inf, lumWarnSingularity, LA | Fast},
