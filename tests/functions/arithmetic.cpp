@@ -14,9 +14,7 @@ Row arithmeticRow(Reference reference, const Cases& cases) {
 
 // Where two NaNs meet, the first one's comes out, made quiet.
 Row binaryRow(Reference reference, const Precision& p, const Cases& cases) {
-  return arithmeticRow(
-      reference, cases + Cases{meeting({p.positiveQuietNaN, p.signallingNaN}, p.positiveQuietNaN),
-                               meeting({p.signallingNaN, p.positiveQuietNaN}, p.quietNaN)});
+  return arithmeticRow(reference, cases + nanMeetings(p, 0));
 }
 
 Row addRow(const Precision& p) {

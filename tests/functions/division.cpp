@@ -13,7 +13,7 @@ Draw nearEnds(double low, double high) { return eitherSign(aroundOneOf({low, hig
 
 // Of two NaNs, a division in SSE registers gives the first, and one on the x87 stack the one with
 // the larger payload. (A signalling NaN that the x87 unit reads from memory loses to the other.)
-Cases nanMeetings(const Precision& p) {
+Cases divisionNaNMeetings(const Precision& p) {
   const Value smallPayload = bits(p.single ? 0x7fc00001 : 0x7ff8000000000001);
   return {meeting({p.signallingNaN, smallPayload}, p.quietNaN),
           meeting({smallPayload, p.signallingNaN}, smallPayload, HA),
@@ -39,7 +39,7 @@ Row divRow(const Precision& p, Draw divisors, unsigned underCallersMasks, const 
           .regions = {{anyFinite(), divisors}, divisors},
           .bounds = correctlyRounded,
           .underCallersMasks = underCallersMasks,
-          .cases = common + nanMeetings(p) + own};
+          .cases = common + divisionNaNMeetings(p) + own};
 }
 
 Row invRow(const Regions& regions, const Cases& own) {

@@ -108,7 +108,7 @@ Cases commonCases(const Precision& p) {
 
 // Where NaNs meet, in every part of the loop: of two NaNs the base's comes out, and x = 1 or y = 0
 // give 1 before a NaN is looked at. `quieting` names the classes that make a NaN operand quiet.
-Cases nanMeetings(const Precision& p, unsigned quieting) {
+Cases powerNaNMeetings(const Precision& p, unsigned quieting) {
   return {meeting({p.positiveQuietNaN, p.signallingNaN}, p.positiveQuietNaN),
           meeting({p.signallingNaN, p.positiveQuietNaN}, p.signallingNaN, ~quieting),
           meeting({p.signallingNaN, p.positiveQuietNaN}, p.quietNaN, quieting),
@@ -120,7 +120,7 @@ Cases nanMeetings(const Precision& p, unsigned quieting) {
 
 Cases powCases32() {
   const Value base = floats.signallingNaN, exponent = bits(0x7f800456);
-  return commonCases(floats) + nanMeetings(floats, Fast) +
+  return commonCases(floats) + powerNaNMeetings(floats, Fast) +
          Cases{{{base, exponent}, base, lumOk, HA | LA},
                {{base, exponent}, floats.quietNaN, lumOk, Fast},
                {{2, exponent}, exponent, lumOk, HA | LA},
@@ -137,7 +137,7 @@ Cases powCases32() {
 // `quieting` names the classes that make a NaN operand quiet.
 Cases powCases64(unsigned quieting) {
   const Value base = doubles.signallingNaN, exponent = bits(0x7ff0000000000456);
-  return commonCases(doubles) + nanMeetings(doubles, quieting) +
+  return commonCases(doubles) + powerNaNMeetings(doubles, quieting) +
          Cases{{{base, exponent}, doubles.quietNaN, lumOk, quieting},
                {{base, exponent}, base, lumOk, ~quieting},
                {{2, exponent}, bits(0x7ff8000000000456), lumOk, quieting},
