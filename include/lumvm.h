@@ -69,8 +69,9 @@ const lumLibVersion* LUM_CALL lumvmGetLibVersion(void);
 /* ---- Real arithmetic ------------------------------------------------------------------------- */
 
 /* src1 + src2, src1 - src2, src1 * src2 and src * src: one IEEE operation, in the caller's rounding
- * and underflow modes. No warnings. A destination that overlaps a source in part gets the results
- * of taking the elements one at a time in ascending order. */
+ * and underflow modes. Of two NaNs, src1's comes out, made quiet. No warnings. A destination that
+ * overlaps a source in part gets the results of taking the elements one at a time in ascending
+ * order. */
 lumStatus LUM_CALL lumsAdd_32f_A24(const float* src1, const float* src2, float* dst, int len);
 lumStatus LUM_CALL lumsAdd_64f_A53(const double* src1, const double* src2, double* dst, int len);
 lumStatus LUM_CALL lumsSub_32f_A24(const float* src1, const float* src2, float* dst, int len);
@@ -90,8 +91,10 @@ lumStatus LUM_CALL lumsAbs_64f_A53(const double* src, double* dst, int len);
 /* src1 / src2. A24 and A53 are the IEEE quotient, in the caller's rounding and underflow modes: to
  * them a subnormal is a zero under denormals-are-zero. A zero divisor gives a signed infinity, or a
  * NaN for 0 / 0, and lumWarnSingularity; but the 32f functions don't warn of a NaN divided by zero,
- * and A53 warns only of a finite dividend. A26 and A50 are one function, in which the last bit of a
- * quotient may depend on its neighbours; it runs under the caller's SSE exception masks. */
+ * and A53 warns only of a finite dividend. Of two NaNs, A24 and A53 give src1's, and the other
+ * classes the one with the larger payload, made quiet. A26 and A50 are one function, in which the
+ * last bit of a quotient may depend on its neighbours; it runs under the caller's SSE exception
+ * masks. */
 lumStatus LUM_CALL lumsDiv_32f_A11(const float* src1, const float* src2, float* dst, int len);
 lumStatus LUM_CALL lumsDiv_32f_A21(const float* src1, const float* src2, float* dst, int len);
 lumStatus LUM_CALL lumsDiv_32f_A24(const float* src1, const float* src2, float* dst, int len);
