@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # run.sh WIN32_BUILD WORK_DIR: installs the Windows build in WORK_DIR, builds client.c against the
-# installation with clang for the Microsoft ABI and lld-link, and runs it under Wine.
+# installation for the Microsoft ABI, with clang and lld-link and then through the CMake package
+# with clang-cl, and runs both under Wine.
 set -euo pipefail
 here=$(dirname "$(realpath "$0")") win32=$1 work=$2
 prefix=$work/install
@@ -17,3 +18,11 @@ lld-link /nologo /nodefaultlib /entry:start /subsystem:console "$work/client.obj
   "$prefix/lib/lumvmk2-7.1.lib" "$prefix/lib/lumcore-7.1.lib" "$work/kernel32.lib" \
   /out:"$prefix/bin/client.exe"
 "$here/../../tools/run-win32" 'all results were right' "$prefix/bin/client.exe"
+
+# The package has to name the short import libraries, or /safeseh fails. A release build has no
+# run-time checks that would call a C runtime.
+cmake -S "$here" -B "$work/cmake" -G Ninja --toolchain "$here/clang-cl.cmake" \
+  -DCMAKE_BUILD_TYPE=Release -DCMAKE_PREFIX_PATH="$prefix" -DKERNEL32="$work/kernel32.lib" \
+  -DCMAKE_RUNTIME_OUTPUT_DIRECTORY="$prefix/bin" >/dev/null
+cmake --build "$work/cmake"
+"$here/../../tools/run-win32" 'all results were right' "$prefix/bin/package_client.exe"
