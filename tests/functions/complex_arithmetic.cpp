@@ -40,7 +40,12 @@ Cases addCases(const Precision& p) {
           {{anyNaN, big, 1, big}, {anyNaN, inf}, p.single ? lumOk : lumWarnOverflow},
           {{big, 1, big, inf}, {inf, inf}},
           {{inf, 0.0, -inf, 0.0}, {anyNaN, 0.0}},
-          {{-0.0, 1, -0.0, -1}, {-0.0, 0.0}}};
+          {{-0.0, 1, -0.0, -1}, {-0.0, 0.0}},
+          // Where NaNs meet, src1's comes out.
+          meeting({positive(p, 1), signalling(p, 2), signalling(p, 3), positive(p, 4)},
+                  {positive(p, 1), negative(p, 2)}),
+          meeting({signalling(p, 1), positive(p, 2), positive(p, 3), signalling(p, 4)},
+                  {negative(p, 1), positive(p, 2)})};
 }
 
 Row sumRow(Reference reference, const Cases& cases) {
