@@ -7,7 +7,8 @@
 namespace lumvm {
 namespace {
 
-constexpr auto add = [](auto a, auto b) { return a + b; };
+// src1's NaN comes out where two meet.
+constexpr auto add = [](auto a, auto b) { return addAsWritten(a, b); };
 constexpr auto subtract = [](auto a, auto b) { return a - b; };
 
 template <class V, auto operation>
@@ -48,7 +49,7 @@ struct SumHA {
 
   // Only double precision reports the overflow of one part beside a NaN in the other.
   static Outcome<Complex<T>> specialValueRoutine(Complex<T> a, Complex<T> b) {
-    const Complex<T> sum{operation(a.re, b.re), operation(a.im, b.im)};
+    const Complex<T> sum = onOneLane(SumFast<V, operation>::formula, a, b);
     if (!hasInfinitePart(sum)) return {sum};
     const bool overflow = single ? hasFiniteParts(a) && hasFiniteParts(b)
                                  : !hasInfinitePart(a) && !hasInfinitePart(b);

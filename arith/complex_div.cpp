@@ -9,11 +9,14 @@
 namespace lumvm {
 namespace {
 
+// The products of the numerator stay where they are written, and the last ones are free to move,
+// which hides the latency of the reciprocal.
 struct Div32Fast {
   static constexpr Guard guard{Sse::masked};
 
   static Complex<Float4> formula(Complex<Float4> a, Complex<Float4> b) {
-    return timesReal(plainProductByConj(a, b), rcpEstimate(squaredModulus(b)));
+    const Complex<Float4> n = plainProductByConj<AsWritten>(a, b);
+    return timesReal<InOrder>(n, rcpEstimate(squaredModulus(b)));
   }
 };
 
@@ -21,7 +24,8 @@ struct Div64Fast {
   static constexpr Guard guard{Sse::masked};
 
   static Complex<Double2> formula(Complex<Double2> a, Complex<Double2> b) {
-    return timesReal(plainProductByConj(a, b), 1.0 / squaredModulus(b));
+    const Complex<Double2> n = plainProductByConj<AsWritten>(a, b);
+    return timesReal<InOrder>(n, 1.0 / squaredModulus(b));
   }
 };
 
@@ -39,7 +43,10 @@ struct Div32HA {
 
   // A zero divisor, an infinity or a NaN always leaves a part that is not finite.
   static Screened<Complex<Float4>> formula(Complex<Float4> a, Complex<Float4> b) {
-    return screenNonFinite(complexInDouble(Div64Fast::formula, a, b));
+    const auto quotient = [](Complex<Double2> a, Complex<Double2> b) {
+      return timesReal(plainProductByConj(a, b), 1.0 / squaredModulus(b));
+    };
+    return screenNonFinite(complexInDouble(quotient, a, b));
   }
 };
 

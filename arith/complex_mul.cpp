@@ -68,13 +68,23 @@ struct Mul64HA {
   }
 };
 
-template <class V>
-struct MulFast {
+// a b = b.re a + b.im (i a). Where NaNs meet, the order of the terms and of their factors decides
+// which comes out: floats take b.re a + (i a) b.im, and doubles b.im (i a) + b.re a.
+struct Mul32Fast {
   static constexpr Guard guard{Sse::masked};
 
-  // The sign changes before the product is rounded, which shows in a directed rounding mode.
-  static Complex<V> formula(Complex<V> a, Complex<V> b) {
-    return {a.re * b.re + flipSign(a.im, signBit<V>) * b.im, a.im * b.re + a.re * b.im};
+  static Complex<Float4> formula(Complex<Float4> a, Complex<Float4> b) {
+    const Complex<Float4> t = realTimes(b.re, a);
+    return addAsWritten(t, timesReal<AsWritten>(timesI(a), b.im));
+  }
+};
+
+struct Mul64Fast {
+  static constexpr Guard guard{Sse::masked};
+
+  static Complex<Double2> formula(Complex<Double2> a, Complex<Double2> b) {
+    const Complex<Double2> t = realTimes(b.re, a);
+    return addAsWritten(realTimes(b.im, timesI(a)), t);
   }
 };
 
@@ -82,7 +92,9 @@ template <class V>
 struct MulByConjFast {
   static constexpr Guard guard{Sse::masked};
 
-  static Complex<V> formula(Complex<V> a, Complex<V> b) { return plainProductByConj(a, b); }
+  static Complex<V> formula(Complex<V> a, Complex<V> b) {
+    return plainProductByConj<AsWritten>(a, b);
+  }
 };
 
 }  // namespace
@@ -94,7 +106,7 @@ lumStatus LUM_CALL Mul_32fc_A24(const Complex32f* src1, const Complex32f* src2, 
 
 lumStatus LUM_CALL Mul_32fc_A11(const Complex32f* src1, const Complex32f* src2, Complex32f* dst,
                                 int len) {
-  return loopKernel<MulFast<Float4>>(src1, src2, dst, len);
+  return loopKernel<Mul32Fast>(src1, src2, dst, len);
 }
 
 lumStatus LUM_CALL Mul_64fc_A53(const Complex64f* src1, const Complex64f* src2, Complex64f* dst,
@@ -104,7 +116,7 @@ lumStatus LUM_CALL Mul_64fc_A53(const Complex64f* src1, const Complex64f* src2, 
 
 lumStatus LUM_CALL Mul_64fc_A26(const Complex64f* src1, const Complex64f* src2, Complex64f* dst,
                                 int len) {
-  return loopKernel<MulFast<Double2>>(src1, src2, dst, len);
+  return loopKernel<Mul64Fast>(src1, src2, dst, len);
 }
 
 lumStatus LUM_CALL MulByConj_32fc_A24(const Complex32f* src1, const Complex32f* src2,

@@ -199,6 +199,27 @@ inline double multiplyInOrder(double a, double b) {
 inline Mask4 notBelow(Float4 a, Float4 b) { return {_mm_cmpnlt_ps(a.native, b.native)}; }
 inline Mask2 notBelow(Double2 a, Double2 b) { return {(__m128)_mm_cmpnlt_pd(a.native, b.native)}; }
 
+// addInOrder and multiplyInOrder, which the scheduler also leaves where they are written. In a
+// formula made of little else, GCC's scheduler moves those without knowing what they cost, and then
+// needs more registers. Vector operands stay in registers: an SSE operand in memory must be
+// aligned, and GCC would take an unaligned load for one.
+inline Float4 addAsWritten(Float4 a, Float4 b) {
+  asm volatile("addps %1, %0" : "+x"(a.native) : "x"(b.native));
+  return a;
+}
+inline Double2 addAsWritten(Double2 a, Double2 b) {
+  asm volatile("addpd %1, %0" : "+x"(a.native) : "x"(b.native));
+  return a;
+}
+inline Float4 multiplyAsWritten(Float4 a, Float4 b) {
+  asm volatile("mulps %1, %0" : "+x"(a.native) : "x"(b.native));
+  return a;
+}
+inline Double2 multiplyAsWritten(Double2 a, Double2 b) {
+  asm volatile("mulpd %1, %0" : "+x"(a.native) : "x"(b.native));
+  return a;
+}
+
 // The whole 64-bit products of the lower 32 bits of each lane.
 inline Bits2 multiplyLowWords(Bits2 a, Bits2 b) {
   return (Bits2::Native)_mm_mul_epu32((__m128i)a.native, (__m128i)b.native);

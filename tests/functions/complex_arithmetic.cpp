@@ -1,4 +1,5 @@
 // The complex Add, Sub, Mul, MulByConj and Div.
+#include <array>
 #include <cmath>
 
 #include "tests/rig/function_table.h"
@@ -17,6 +18,18 @@ Cases negatedFrom(int first, Cases cases) {
   return cases;
 }
 
+// NaNs told apart by their payloads: positive and negative quiet ones, and negative signalling
+// ones, which an operation makes negative and quiet.
+Value positive(const Precision& p, int payload) {
+  return bits((p.single ? 0x7fc00000 : 0x7ff8000000000000) | payload);
+}
+Value negative(const Precision& p, int payload) {
+  return bits((p.single ? 0xffc00000 : 0xfff8000000000000) | payload);
+}
+Value signalling(const Precision& p, int payload) {
+  return bits((p.single ? 0xff800000 : 0xfff0000000000000) | payload);
+}
+
 // ---- Sums and differences
 
 Cases addCases(const Precision& p) {
@@ -27,7 +40,12 @@ Cases addCases(const Precision& p) {
           {{anyNaN, big, 1, big}, {anyNaN, inf}, p.single ? lumOk : lumWarnOverflow},
           {{big, 1, big, inf}, {inf, inf}},
           {{inf, 0.0, -inf, 0.0}, {anyNaN, 0.0}},
-          {{-0.0, 1, -0.0, -1}, {-0.0, 0.0}}};
+          {{-0.0, 1, -0.0, -1}, {-0.0, 0.0}},
+          // Where NaNs meet, src1's comes out.
+          meeting({positive(p, 1), signalling(p, 2), signalling(p, 3), positive(p, 4)},
+                  {positive(p, 1), negative(p, 2)}),
+          meeting({signalling(p, 1), positive(p, 2), positive(p, 3), signalling(p, 4)},
+                  {negative(p, 1), positive(p, 2)})};
 }
 
 Row sumRow(Reference reference, const Cases& cases) {
@@ -110,6 +128,42 @@ Cases mulCases(const Precision& p) {
           {{inf, 0.0, anyNaN, 1}, undefined},
           {{0.0, 0.0, inf, 0.0}, undefined},
           {{1, 1, anyNaN, 0.0}, undefined}};
+}
+
+// Where NaNs meet in Fast: a b = b.re a + b.im (i a), summed in that order for floats and in the
+// other for doubles, with i a = (-a.im, a.re).
+Cases mulMeetings(const Precision& p) {
+  const auto [p1, s2, s3, p4] =
+      std::array{positive(p, 1), signalling(p, 2), signalling(p, 3), positive(p, 4)};
+  const Value n2 = negative(p, 2), n3 = negative(p, 3);
+  if (p.single) {
+    return {meeting({p1, s2, s3, p4}, {n3, n3}, Fast), meeting({p1, s2, 1, p4}, {p1, n2}, Fast),
+            meeting({1, s2, 1, p4}, {positive(p, 2), n2}, Fast),
+            meeting({bits(0xf0f5b9e7), bits(0xffc00000), bits(0xffc00000), bits(0xc07ccc2a)},
+                    {bits(0xffc00000), bits(0xffc00000)}, Fast)};
+  }
+  return {meeting({p1, s2, s3, p4}, {p4, p4}, Fast),
+          meeting({p1, s2, s3, 1}, {positive(p, 2), p1}, Fast),
+          meeting({p1, 1, s3, 1}, {n3, p1}, Fast),
+          meeting({bits(0xbff1be490e222e4c), bits(0xfff8000000000000), bits(0xfff8000000000000),
+                   bits(0xd5420c2a5377f327)},
+                  {bits(0x7ff8000000000000), bits(0xfff8000000000000)}, Fast)};
+}
+
+// a conj(b), and the numerator of a / b: (a.re b.re + a.im b.im, a.im b.re - a.re b.im).
+Cases byConjMeetings(const Precision& p) {
+  const auto [p1, s2, s3, p4] =
+      std::array{positive(p, 1), signalling(p, 2), signalling(p, 3), positive(p, 4)};
+  const Value n2 = negative(p, 2);
+  return {meeting({p1, s2, s3, p4}, {p1, n2}, Fast), meeting({1, s2, 1, p4}, {n2, n2}, Fast),
+          meeting({signalling(p, 1), 1, 1, p4}, {negative(p, 1), negative(p, 1)}, Fast)};
+}
+
+// The numerator's NaN comes out before that of the divisor's reciprocal.
+Cases quotientMeetings(const Precision& p) {
+  const Value n3 = negative(p, 3);
+  return byConjMeetings(p) +
+         Cases{meeting({positive(p, 1), 1, signalling(p, 3), 1}, {positive(p, 1), n3}, Fast)};
 }
 
 Cases mulCases64() {
@@ -240,11 +294,13 @@ LUM_ROW(Add_32fc) = sumRow(exactly(mpc_add), addCases(floats));
 LUM_ROW(Add_64fc) = sumRow(exactly(mpc_add), addCases(doubles));
 LUM_ROW(Sub_32fc) = sumRow(exactly(mpc_sub), negatedFrom(2, addCases(floats)));
 LUM_ROW(Sub_64fc) = sumRow(exactly(mpc_sub), negatedFrom(2, addCases(doubles)));
-LUM_ROW(Mul_32fc) = productRow(floats, exactMul, mulCases(floats));
-LUM_ROW(Mul_64fc) = productRow(doubles, exactMul, mulCases64());
-LUM_ROW(MulByConj_32fc) = productRow(floats, exactMulByConj, negatedFrom(3, mulCases(floats)));
-LUM_ROW(MulByConj_64fc) = productRow(doubles, exactMulByConj, negatedFrom(3, mulCases64()));
-LUM_ROW(Div_32fc) = quotientRow(floats, divCases(floats));
-LUM_ROW(Div_64fc) = quotientRow(doubles, divCases64());
+LUM_ROW(Mul_32fc) = productRow(floats, exactMul, mulCases(floats) + mulMeetings(floats));
+LUM_ROW(Mul_64fc) = productRow(doubles, exactMul, mulCases64() + mulMeetings(doubles));
+LUM_ROW(MulByConj_32fc) = productRow(floats, exactMulByConj,
+                                     negatedFrom(3, mulCases(floats)) + byConjMeetings(floats));
+LUM_ROW(MulByConj_64fc) = productRow(doubles, exactMulByConj,
+                                     negatedFrom(3, mulCases64()) + byConjMeetings(doubles));
+LUM_ROW(Div_32fc) = quotientRow(floats, divCases(floats) + quotientMeetings(floats));
+LUM_ROW(Div_64fc) = quotientRow(doubles, divCases64() + quotientMeetings(doubles));
 
 }  // namespace rig
