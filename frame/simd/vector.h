@@ -186,6 +186,7 @@ inline Double2 multiplyInOrder(Double2 a, Double2 b) {
   asm("mulpd %1, %0" : "+x"(a.native) : "x"(b.native));
   return a;
 }
+// Of single doubles, whose operand in memory needs no alignment.
 inline double addInOrder(double a, double b) {
   asm("addsd %1, %0" : "+x"(a) : "xm"(b));
   return a;
@@ -195,14 +196,9 @@ inline double multiplyInOrder(double a, double b) {
   return a;
 }
 
-// The lanes where a < b fails, which includes those with a NaN.
-inline Mask4 notBelow(Float4 a, Float4 b) { return {_mm_cmpnlt_ps(a.native, b.native)}; }
-inline Mask2 notBelow(Double2 a, Double2 b) { return {(__m128)_mm_cmpnlt_pd(a.native, b.native)}; }
-
 // addInOrder and multiplyInOrder, which the scheduler also leaves where they are written. In a
 // formula made of little else, GCC's scheduler moves those without knowing what they cost, and then
-// needs more registers. Vector operands stay in registers: an SSE operand in memory must be
-// aligned, and GCC would take an unaligned load for one.
+// needs more registers.
 inline Float4 addAsWritten(Float4 a, Float4 b) {
   asm volatile("addps %1, %0" : "+x"(a.native) : "x"(b.native));
   return a;
@@ -219,6 +215,10 @@ inline Double2 multiplyAsWritten(Double2 a, Double2 b) {
   asm volatile("mulpd %1, %0" : "+x"(a.native) : "x"(b.native));
   return a;
 }
+
+// The lanes where a < b fails, which includes those with a NaN.
+inline Mask4 notBelow(Float4 a, Float4 b) { return {_mm_cmpnlt_ps(a.native, b.native)}; }
+inline Mask2 notBelow(Double2 a, Double2 b) { return {(__m128)_mm_cmpnlt_pd(a.native, b.native)}; }
 
 // The whole 64-bit products of the lower 32 bits of each lane.
 inline Bits2 multiplyLowWords(Bits2 a, Bits2 b) {
