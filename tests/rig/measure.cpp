@@ -23,9 +23,20 @@ Parts drawOne(const Signature& signature, const Region& region, Random& random) 
   return parts;
 }
 
+// The encoding of a part: its width in bits, +infinity, and the smallest normal number, whose
+// encoding is one beyond the largest fraction.
+struct Encoding {
+  int width;
+  std::uint64_t infinity, normal;
+
+  explicit Encoding(const Signature& signature)
+      : width(8 * signature.partSize),
+        infinity(encodePart(signature, inf)),
+        normal(1ull << (signature.single() ? 23 : 52)) {}
+};
+
 std::uint64_t awkwardPart(const Signature& signature, Random& random) {
-  const int width = 8 * signature.partSize, fractionBits = signature.single() ? 23 : 52;
-  const std::uint64_t infinity = encodePart(signature, inf), normal = 1ull << fractionBits;
+  const auto [width, infinity, normal] = Encoding(signature);
   const std::uint64_t any = random.bits() >> (65 - width), fraction = any % normal;
   const std::uint64_t magnitudes[] = {0,
                                       1,
@@ -40,16 +51,18 @@ std::uint64_t awkwardPart(const Signature& signature, Random& random) {
                                       infinity | normal / 2,
                                       any,
                                       any};
-  return magnitudes[random.below(std::size(magnitudes))] | random.bits() % 2 << (width - 1);
+  const std::uint64_t magnitude = magnitudes[random.below(std::size(magnitudes))];
+  return magnitude | random.bits() % 2 << (width - 1);
 }
 
+// Quiet or signalling, of either sign, with any payload: a signalling one without payload bits
+// gets bit 0, since it would be an infinity.
 std::uint64_t randomNaN(const Signature& signature, Random& random) {
-  const int width = 8 * signature.partSize, fractionBits = signature.single() ? 23 : 52;
-  const std::uint64_t infinity = encodePart(signature, inf), normal = 1ull << fractionBits;
+  const auto [width, infinity, normal] = Encoding(signature);
   const std::uint64_t payload = random.bits() % normal;
-  const std::uint64_t quiet = random.below(2) ? normal / 2 : 0;
-  return (infinity | quiet | payload | (quiet | payload ? 0 : 1)) | random.bits() % 2
-                                                                        << (width - 1);
+  const std::uint64_t fraction = (random.below(2) ? normal / 2 : 0) | payload;
+  const std::uint64_t sign = random.bits() % 2 << (width - 1);
+  return infinity | (fraction ? fraction : 1) | sign;
 }
 
 }  // namespace
